@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The main window: the search box, the command buttons and the word grid.
+//
+// Its first activation reads the word files, orders the table and lists every
+// word; a search then rewrites the grid; Practice opens the practice window.
+
+#include "ui_Unit1.h"
+#include "vcl/Forms.h"
+
+class TForm1 : public TForm, public Ui::TForm1
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *owner = nullptr);
+
+    void Button1Click(TObject *Sender);
+    void Button3Click(TObject *Sender);
+    void FormActivate(TObject *Sender);
+    void Edit1KeyPress(TObject *Sender, char &Key);
+    void Button4Click(TObject *Sender);
+    void Button2Click(TObject *Sender);
+    void Button5Click(TObject *Sender);
+
+private:
+    // The list is filled at the first activation only; later activations
+    // (back from the practice window) leave the grid as it is.
+    bool m_listFilled = false;
+};
+
+extern TForm1 *Form1;
+
+// Writes entry `index` of the word table into all four cells of grid row `row`.
+void ShowWordRow(int index, int row);

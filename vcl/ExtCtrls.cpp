@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+#include "vcl/ExtCtrls.h"
+
+#include <QPainter>
+
+namespace {
+
+// One bevel ring inside the rectangle: raised has light on the top and left
+// edges, lowered the other way round.
+void drawBevel(QPainter &painter, const QRect &rect, TPanel::Bevel bevel, const QPalette &palette)
+{
+    if (bevel == TPanel::bvNone)
+        return;
+    const QColor topLeft = bevel == TPanel::bvRaised ? palette.color(QPalette::Light) : palette.color(QPalette::Dark);
+    const QColor bottomRight
+        = bevel == TPanel::bvRaised ? palette.color(QPalette::Dark) : palette.color(QPalette::Light);
+    painter.setPen(topLeft);
+    painter.drawLine(rect.topLeft(), rect.topRight());
+    painter.drawLine(rect.topLeft(), rect.bottomLeft());
+    painter.setPen(bottomRight);
+    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+    painter.drawLine(rect.topRight(), rect.bottomRight());
+}
+
+} // namespace
+
+TPanel::TPanel(QWidget *parent)
+    : QFrame(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+}
+
+void TPanel::setBevelInner(Bevel bevel)
+{
+    m_bevelInner = bevel;
+    update();
+}
+
+void TPanel::setBevelOuter(Bevel bevel)
+{
+    m_bevelOuter = bevel;
+    update();
+}
+
+void TPanel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    QRect ring = rect();
+    if (m_bevelOuter != bvNone) {
+        drawBevel(painter, ring, m_bevelOuter, palette());
+        ring.adjust(1, 1, -1, -1);
+    }
+    drawBevel(painter, ring, m_bevelInner, palette());
+}

@@ -1,0 +1,164 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The application object and forms.
+//
+// TApplication wraps QApplication: it creates the windows, runs the message
+// loop, shows message boxes and reports exceptions that escape event
+// handlers. TForm wraps a top-level QWidget built from its form description.
+//
+// Activation follows the platform the program was designed on, not the
+// window system: a form's OnActivate fires when that form becomes the
+// application's active form, that is when the main form is first shown, when
+// a form is shown modally, and when the form below a closed modal form takes
+// over again. Message boxes are not forms, so closing one hands the activation
+// back without an event, and switching to another program and back changes
+// nothing. This keeps activation deterministic on every window system,
+// offscreen included.
+
+#include "vcl/Classes.h"
+
+#include <QWidget>
+
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QApplication;
+class QEventLoop;
+
+inline constexpr int MB_OK = 0;
+inline constexpr int IDOK = 1;
+inline constexpr int mrCancel = 2;
+
+class TForm : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(Position position READ position WRITE setPosition)
+    Q_PROPERTY(int left READ left WRITE setLeft)
+    Q_PROPERTY(int top READ top WRITE setTop)
+    Q_PROPERTY(bool maximizeBox READ maximizeBox WRITE setMaximizeBox)
+
+public:
+    enum Position { poDesigned, poScreenCenter };
+    Q_ENUM(Position)
+
+    explicit TForm(QWidget *owner = nullptr);
+
+    TNotifyEvent OnActivate;
+
+    // Shows the form modally and returns its modal result once it closes.
+    int ShowModal();
+    // Closes the form: a modal form ends ShowModal with mrCancel, the main
+    // form ends the message loop.
+    void Close();
+
+    Position position() const { return m_position; }
+    void setPosition(Position position) { m_position = position; }
+    int left() const { return m_left; }
+    void setLeft(int left) { m_left = left; }
+    int top() const { return m_top; }
+    void setTop(int top) { m_top = top; }
+    bool maximizeBox() const { return m_maximizeBox; }
+    void setMaximizeBox(bool on);
+
+    // The frame of the platform the windows were designed on: the outer
+    // sizes in the form descriptions are the client sizes plus this.
+    static constexpr int kFrameWidth = 8;
+    static constexpr int kFrameHeight = 27;
+
+protected:
+    // Completes the form once its description is loaded: fonts designed in
+    // points become pixel heights at 96 pixels per inch, as the designed
+    // platform does, so that text fits the designed sizes on every screen.
+    void Loaded();
+
+    void closeEvent(QCloseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    friend class TApplication;
+    void placeOnScreen();
+
+    Position m_position = poDesigned;
+    int m_left = 0;
+    int m_top = 0;
+    bool m_maximizeBox = true;
+    bool m_placed = false;
+    int m_modalResult = 0;
+    QEventLoop *m_modalLoop = nullptr;
+};
+
+class TApplication
+{
+public:
+    TApplication();
+    ~TApplication();
+    TApplication(const TApplication &) = delete;
+    TApplication &operator=(const TApplication &) = delete;
+
+    // Creates the toolkit's application unless one exists already (as in
+    // tests). Without any display to show windows on, says so in one line
+    // and ends the program.
+    void Initialize();
+
+    // The task-bar text and the caption of exception boxes.
+    std::string Title;
+
+    // Creates a form from its description; the first one becomes the main
+    // form. The application owns the forms and deletes them at its end.
+    template <class Form> void CreateForm(Form *&variable)
+    {
+        variable = new Form();
+        adopt(variable);
+    }
+
+    // Shows the main form and runs the message loop until it closes.
+    void Run();
+    // The first half of Run: shows the main form and queues its activation.
+    void ShowMainForm();
+
+    // A modal box with a single OK button (MB_OK) and no icon, over the active
+    // form. Texts are the program's bytes; they are shown as plain text.
+    int MessageBox(const std::string &text, const std::string &caption, int flags);
+    // The exception's message with the application's title and an error icon.
+    void ShowException(const std::exception &error);
+
+    TForm *MainForm() const { return m_mainForm; }
+    TForm *ActiveForm() const { return m_activeForm; }
+
+    // Makes the form the active one; raises its OnActivate if it was not.
+    void Activate(TForm *form);
+
+    // Runs an event handler; an exception escaping it is shown, not lost.
+    template <class Handler> void Dispatch(Handler &&handler)
+    {
+        try {
+            handler();
+        } catch (const std::exception &error) {
+            ShowException(error);
+        }
+    }
+
+private:
+    void adopt(TForm *form);
+
+    std::unique_ptr<QApplication> m_ownApplication;
+    std::vector<TForm *> m_forms;
+    TForm *m_mainForm = nullptr;
+    TForm *m_activeForm = nullptr;
+};
+
+// The one application object, valid while the TApplication that main() (or a
+// test) made exists.
+extern TApplication *Application;
+
+// Runs a control's event handler through the application object.
+template <class Handler> void DispatchEvent(Handler &&handler)
+{
+    if (Application)
+        Application->Dispatch(std::forward<Handler>(handler));
+    else
+        handler();
+}

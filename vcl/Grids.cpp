@@ -1,0 +1,187 @@
+// SPDX-License-Identifier: MIT
+#include "vcl/Grids.h"
+
+#include "vcl/Text.h"
+
+#include <QAbstractTableModel>
+#include <QHeaderView>
+
+#include <algorithm>
+#include <vector>
+
+// Cells as bytes, row by row. Writes are collected and announced to the view
+// in one dataChanged per turn of the event loop: rewriting a thousand rows
+// then costs a thousand string assignments, not four thousand repaint
+// requests.
+class StringGridModel : public QAbstractTableModel
+{
+public:
+    explicit StringGridModel(QObject *parent)
+        : QAbstractTableModel(parent)
+    {
+        m_cells.resize(m_rows * m_cols);
+    }
+
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : m_rows; }
+    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : m_cols; }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
+            return {};
+        return ToDisplayString(m_cells[at(index.column(), index.row())]);
+    }
+
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    }
+
+    void setRows(int rows)
+    {
+        rows = std::max(rows, 1);
+        flush();
+        if (rows > m_rows) {
+            beginInsertRows({}, m_rows, rows - 1);
+            m_rows = rows;
+            m_cells.resize(static_cast<std::size_t>(m_rows) * m_cols);
+            endInsertRows();
+        } else if (rows < m_rows) {
+            beginRemoveRows({}, rows, m_rows - 1);
+            m_rows = rows;
+            m_cells.resize(static_cast<std::size_t>(m_rows) * m_cols);
+            endRemoveRows();
+        }
+    }
+
+    void setCols(int cols)
+    {
+        cols = std::max(cols, 1);
+        if (cols == m_cols)
+            return;
+        flush();
+        beginResetModel();
+        std::vector<std::string> cells(static_cast<std::size_t>(m_rows) * cols);
+        for (int row = 0; row < m_rows; ++row)
+            for (int col = 0; col < std::min(cols, m_cols); ++col)
+                cells[static_cast<std::size_t>(row) * cols + col] = std::move(m_cells[at(col, row)]);
+        m_cells = std::move(cells);
+        m_cols = cols;
+        endResetModel();
+    }
+
+    const std::string *cell(int col, int row) const { return contains(col, row) ? &m_cells[at(col, row)] : nullptr; }
+
+    void setCell(int col, int row, std::string text)
+    {
+        if (!contains(col, row))
+            return;
+        m_cells[at(col, row)] = std::move(text);
+        if (!m_pending) {
+            m_pending = true;
+            m_top = m_bottom = row;
+            QMetaObject::invokeMethod(
+                this, [this] { flush(); }, Qt::QueuedConnection);
+        } else {
+            m_top = std::min(m_top, row);
+            m_bottom = std::max(m_bottom, row);
+        }
+    }
+
+    void flush()
+    {
+        if (!m_pending)
+            return;
+        m_pending = false;
+        m_bottom = std::min(m_bottom, m_rows - 1);
+        if (m_top <= m_bottom)
+            Q_EMIT dataChanged(index(m_top, 0), index(m_bottom, m_cols - 1), {Qt::DisplayRole});
+    }
+
+private:
+    bool contains(int col, int row) const { return col >= 0 && col < m_cols && row >= 0 && row < m_rows; }
+    std::size_t at(int col, int row) const { return static_cast<std::size_t>(row) * m_cols + col; }
+
+    // The designed platform's grid starts with five of each.
+    int m_rows = 5;
+    int m_cols = 5;
+    std::vector<std::string> m_cells;
+    bool m_pending = false;
+    int m_top = 0;
+    int m_bottom = 0;
+};
+
+TStringGrid::TStringGrid(QWidget *parent)
+    : QTableView(parent)
+    , m_model(new StringGridModel(this))
+{
+    setModel(m_model);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setMinimumSectionSize(1);
+    setShowGrid(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);
+    setTabKeyNavigation(false);
+    setDefaultColWidth(m_defaultColWidth);
+    setDefaultRowHeight(m_defaultRowHeight);
+}
+
+TStringGrid::~TStringGrid() = default;
+
+int TStringGrid::colCount() const
+{
+    return m_model->columnCount();
+}
+
+void TStringGrid::setColCount(int count)
+{
+    m_model->setCols(count);
+    setDefaultColWidth(m_defaultColWidth);
+}
+
+int TStringGrid::rowCount() const
+{
+    return m_model->rowCount();
+}
+
+void TStringGrid::setRowCount(int count)
+{
+    m_model->setRows(count);
+}
+
+// The designed platform draws the one-pixel grid line outside a cell's width
+// and height; the view draws it inside its section, so sections are one
+// pixel larger than the cells.
+void TStringGrid::setDefaultColWidth(int width)
+{
+    m_defaultColWidth = width;
+    horizontalHeader()->setDefaultSectionSize(width + 1);
+    for (int col = 0; col < m_model->columnCount(); ++col)
+        horizontalHeader()->resizeSection(col, width + 1);
+}
+
+void TStringGrid::setDefaultRowHeight(int height)
+{
+    m_defaultRowHeight = height;
+    verticalHeader()->setDefaultSectionSize(height + 1);
+}
+
+std::string TStringGrid::cell(int col, int row) const
+{
+    const std::string *text = m_model->cell(col, row);
+    return text ? *text : std::string();
+}
+
+void TStringGrid::setCell(int col, int row, std::string text)
+{
+    m_model->setCell(col, row, std::move(text));
+}

@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The string grid: a table of texts, addressed column first.
+//
+// TStringGrid wraps QTableView over a flat model of byte strings, so a grid of
+// a thousand rows costs one string per cell and no item objects; texts are
+// decoded for display only when a cell is painted or read by a screen reader.
+// Reproduced: the column and row counts (a row count below 1 gives 1 row;
+// rows beyond the count are gone), one default width for every column and one
+// default height for every row, grid lines, no header row or column, cells
+// that cannot be edited, one selected cell at a time, a vertical scroll bar
+// only. Left out: fixed rows and columns, drawing events, editing.
+
+#include "vcl/Classes.h"
+
+#include <QTableView>
+
+#include <string>
+
+class StringGridModel;
+
+class TStringGrid : public QTableView
+{
+    Q_OBJECT
+    Q_PROPERTY(int colCount READ colCount WRITE setColCount)
+    Q_PROPERTY(int rowCount READ rowCount WRITE setRowCount)
+    Q_PROPERTY(int defaultColWidth READ defaultColWidth WRITE setDefaultColWidth)
+    Q_PROPERTY(int defaultRowHeight READ defaultRowHeight WRITE setDefaultRowHeight)
+
+public:
+    explicit TStringGrid(QWidget *parent = nullptr);
+    ~TStringGrid() override;
+
+    int colCount() const;
+    void setColCount(int count);
+    int rowCount() const;
+    void setRowCount(int count);
+    int defaultColWidth() const { return m_defaultColWidth; }
+    void setDefaultColWidth(int width);
+    int defaultRowHeight() const { return m_defaultRowHeight; }
+    void setDefaultRowHeight(int height);
+    int outerWidth() const { return width(); }
+
+    std::string cell(int col, int row) const;
+    // Writes outside the grid's rows and columns are dropped.
+    void setCell(int col, int row, std::string text);
+
+    Property<TStringGrid, int, &TStringGrid::colCount, &TStringGrid::setColCount> ColCount {this};
+    Property<TStringGrid, int, &TStringGrid::rowCount, &TStringGrid::setRowCount> RowCount {this};
+    Property<TStringGrid, int, &TStringGrid::defaultColWidth, &TStringGrid::setDefaultColWidth> DefaultColWidth {this};
+    Property<TStringGrid, int, &TStringGrid::defaultRowHeight, &TStringGrid::setDefaultRowHeight> DefaultRowHeight {
+        this};
+    ReadOnlyProperty<TStringGrid, int, &TStringGrid::outerWidth> Width {this};
+
+    // Cells[col][row], read and written as the program's bytes.
+    class CellRef
+    {
+    public:
+        CellRef(TStringGrid *grid, int col, int row)
+            : m_grid(grid)
+            , m_col(col)
+            , m_row(row)
+        { }
+        operator std::string() const { return m_grid->cell(m_col, m_row); }
+        CellRef &operator=(std::string text)
+        {
+            m_grid->setCell(m_col, m_row, std::move(text));
+            return *this;
+        }
+
+    private:
+        TStringGrid *m_grid;
+        int m_col;
+        int m_row;
+    };
+    class Column
+    {
+    public:
+        Column(TStringGrid *grid, int col)
+            : m_grid(grid)
+            , m_col(col)
+        { }
+        CellRef operator[](int row) const { return CellRef(m_grid, m_col, row); }
+
+    private:
+        TStringGrid *m_grid;
+        int m_col;
+    };
+    class CellsAccess
+    {
+    public:
+        explicit CellsAccess(TStringGrid *grid)
+            : m_grid(grid)
+        { }
+        Column operator[](int col) const { return Column(m_grid, col); }
+
+    private:
+        TStringGrid *m_grid;
+    };
+    CellsAccess Cells {this};
+
+private:
+    StringGridModel *m_model;
+    int m_defaultColWidth = 64;
+    int m_defaultRowHeight = 24;
+};

@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: MIT
+#include "vcl/StdCtrls.h"
+
+#include "vcl/Forms.h"
+#include "vcl/Text.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+constexpr char kCarriageReturn = 13;
+
+} // namespace
+
+// --- TEdit ----------------------------------------------------------------------
+
+TEdit::TEdit(QWidget *parent)
+    : QLineEdit(parent)
+{ }
+
+std::string TEdit::textBytes() const
+{
+    return FromTypedString(text());
+}
+
+void TEdit::setTextBytes(std::string text)
+{
+    setText(ToDisplayString(text));
+}
+
+void TEdit::keyPressEvent(QKeyEvent *event)
+{
+    std::string typed;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        typed = std::string(1, kCarriageReturn);
+    else
+        typed = FromTypedString(event->text());
+
+    bool swallowed = false;
+    if (OnKeyPress) {
+        for (char character : typed) {
+            char key = character;
+            DispatchEvent([&] { OnKeyPress(this, key); });
+            swallowed = swallowed || key == 0;
+        }
+    }
+    if (swallowed) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+    // A single-line box has no use for Enter; keep it from travelling on to
+    // the window, where it could trigger something the design never bound.
+    if (!typed.empty() && typed.front() == kCarriageReturn)
+        event->accept();
+}
+
+// --- TButton --------------------------------------------------------------------
+
+TButton::TButton(QWidget *parent)
+    : QPushButton(parent)
+{
+    setAutoDefault(false);
+    setDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (OnClick)
+            DispatchEvent([this] { OnClick(this); });
+    });
+}
+
+// --- TStaticText ----------------------------------------------------------------
+
+TStaticText::TStaticText(QWidget *parent)
+    : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+}
+
+std::string TStaticText::captionBytes() const
+{
+    return FromTypedString(text());
+}
+
+void TStaticText::setCaptionBytes(std::string caption)
+{
+    setText(ToDisplayString(caption));
+}

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Edit boxes, buttons and static text labels.
+//
+// TEdit wraps QLineEdit. Its OnKeyPress sees each typed character before the
+// box does, Enter and Return as the carriage return 13, as the designed
+// platform hands them; a handler that sets the character to 0 swallows it.
+// Its Text is the program's bytes (UTF-8).
+//
+// TButton wraps QPushButton; OnClick fires on a click, Space, or the
+// button's mnemonic. No button is ever a default button.
+//
+// TStaticText wraps QLabel: a caption that is read as text, never as markup,
+// wrapped at word boundaries inside the label's box like the designed
+// platform's static control.
+
+#include "vcl/Classes.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <string>
+
+class TEdit : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit TEdit(QWidget *parent = nullptr);
+
+    TKeyPressEvent OnKeyPress;
+
+    std::string textBytes() const;
+    void setTextBytes(std::string text);
+
+    Property<TEdit, std::string, &TEdit::textBytes, &TEdit::setTextBytes> Text {this};
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+class TButton : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    explicit TButton(QWidget *parent = nullptr);
+
+    TNotifyEvent OnClick;
+};
+
+class TStaticText : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit TStaticText(QWidget *parent = nullptr);
+
+    std::string captionBytes() const;
+    void setCaptionBytes(std::string caption);
+
+    Property<TStaticText, std::string, &TStaticText::captionBytes, &TStaticText::setCaptionBytes> Caption {this};
+};

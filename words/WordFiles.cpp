@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: MIT
+#include "words/WordFiles.h"
+
+#include "vcl/Forms.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <sys/stat.h>
+
+namespace {
+
+constexpr int kCtrlZ = 26;
+constexpr int kLineBufferSize = 80; // 79 characters and the terminating zero
+
+// getc() with the text-mode translation of the format's home platform.
+class TextModeStream
+{
+public:
+    explicit TextModeStream(std::FILE *file)
+        : m_file(file)
+    { }
+
+    // Like fgets(buffer, size, file): at most size - 1 characters, up to and
+    // including a line feed, then a zero byte. At the end of the file nothing
+    // is read and the buffer is left as it was.
+    void readLine(char *buffer, int size)
+    {
+        int length = 0;
+        while (length < size - 1) {
+            const int c = next();
+            if (c == EOF)
+                break;
+            buffer[length++] = static_cast<char>(c);
+            if (c == '\n')
+                break;
+        }
+        if (length > 0)
+            buffer[length] = '\0';
+    }
+
+private:
+    int next()
+    {
+        while (!m_ended) {
+            const int c = std::getc(m_file);
+            if (c == EOF || c == kCtrlZ)
+                m_ended = true;
+            else if (c != '\r')
+                return c;
+        }
+        return EOF;
+    }
+
+    std::FILE *m_file;
+    bool m_ended = false;
+};
+
+// The forms of a piece are the runs of characters other than space and line
+// feed; the piece ends at its first zero byte, as a C string does.
+void splitIntoForms(const char *piece, WordEntry &entry)
+{
+    // Slots 0 and 1 always take what the piece gives, the empty text
+    // included; slot 2 only when there is a third form.
+    entry.forms[0].clear();
+    entry.forms[1].clear();
+    std::string_view rest(piece, std::strlen(piece));
+    for (int slot = 0; slot < 3; ++slot) {
+        const auto begin = rest.find_first_not_of(" \n");
+        if (begin == std::string_view::npos)
+            return;
+        rest.remove_prefix(begin);
+        const auto end = std::min(rest.find_first_of(" \n"), rest.size());
+        entry.forms[slot].assign(rest.substr(0, end));
+        rest.remove_prefix(end);
+    }
+}
+
+// Opens a word file for reading, or returns null when it cannot be used: it
+// is missing, unreadable, or a directory (which fopen() accepts on POSIX but
+// which holds no text).
+std::FILE *openWordFile(const char *name)
+{
+    std::FILE *file = std::fopen(name, "rb");
+    if (!file)
+        return nullptr;
+    struct stat status
+    { };
+    if (fstat(fileno(file), &status) != 0 || S_ISDIR(status.st_mode)) {
+        std::fclose(file);
+        return nullptr;
+    }
+    return file;
+}
+
+} // namespace
+
+ReadOutcome AppendWordEntries(std::FILE *file, WordKind kind)
+{
+    TextModeStream stream(file);
+    char line[kLineBufferSize];
+    for (;;) {
+        line[0] = '\0';
+        stream.readLine(line, kLineBufferSize);
+        if (line[0] == '\0')
+            return ReadOutcome::EndOfFile;
+        if (wordCount == kMaxWords)
+            return ReadOutcome::TableFull;
+        WordEntry &entry = WordTable[wordCount];
+        splitIntoForms(line, entry);
+        entry.kind = kind;
+        ++wordCount;
+    }
+}
+
+void LoadWordFiles()
+{
+    for (int position = 0; position < 3; ++position) {
+        const char *name = kWordFileNames[position];
+        std::FILE *file = openWordFile(name);
+        if (!file) {
+            Application->MessageBox(name, "File error", MB_OK);
+            continue;
+        }
+        const ReadOutcome outcome = AppendWordEntries(file, static_cast<WordKind>(position));
+        std::fclose(file);
+        if (outcome == ReadOutcome::TableFull) {
+            const std::string text
+                = "Only the first " + std::to_string(kMaxWords) + " words are used: reading stopped in " + name + ".";
+            Application->MessageBox(text, "Too many words", MB_OK);
+            return;
+        }
+    }
+}

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The three word files, read once into the word table.
+//
+// A file is read as a C runtime reads a text file on the platform the format
+// comes from: carriage returns are dropped wherever they stand, a byte 26
+// (Ctrl-Z) ends the file, and lines are taken in pieces of at most 79
+// characters. Every piece gives one entry: its first three space-separated
+// forms. A piece that starts with a zero byte ends the file.
+
+#include "words/WordTable.h"
+
+#include <cstdio>
+
+// Read in this order, from the current working directory, by bare name; the
+// position of a name is the kind of its entries.
+inline constexpr const char *kWordFileNames[3] = {"verbs.pxd", "nouns.pxd", "adjadv.pxd"};
+
+enum class ReadOutcome {
+    EndOfFile, // the file is read to its end
+    TableFull, // a further entry was read but the table holds kMaxWords already
+};
+
+// Appends one entry of the given kind for every piece read from the stream,
+// from wordCount on. Never writes past the table: it stops, and says so, at
+// the first piece that does not fit.
+ReadOutcome AppendWordEntries(std::FILE *file, WordKind kind);
+
+// Reads the three word files into the table. A file that cannot be opened is
+// reported in a "File error" box naming it; when the table runs full, one box
+// says where reading stopped. The program goes on with what could be read.
+void LoadWordFiles();
