@@ -1,0 +1,10 @@
+bad worse worst
+badly worse worst
+far farther/further farthest/furthest
+good better best
+ill worse worst
+little less least
+many more most
+much more most
+old older/elder oldest/eldest
+well better best
