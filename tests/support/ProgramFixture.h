@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The program as its entry builds it: the application object, the main
+// window and the hidden practice window, over a fresh word table. Tests make
+// one per case and start the main window as the message loop would.
+
+#include "app/Unit1.h"
+#include "app/Unit2.h"
+#include "tests/support/WordFixtures.h"
+#include "vcl/Forms.h"
+
+#include <QTest>
+
+#include <memory>
+
+class ProgramFixture
+{
+public:
+    ProgramFixture()
+    {
+        ClearWordTable();
+        m_application = std::make_unique<TApplication>();
+        Application->Initialize();
+        Application->Title = "Plexidor English";
+        Application->CreateForm(Form1);
+        Application->CreateForm(Form2);
+    }
+    ~ProgramFixture()
+    {
+        m_application.reset();
+        Form1 = nullptr;
+        Form2 = nullptr;
+    }
+
+    // Shows the main window and lets its first activation run to its end.
+    bool start()
+    {
+        Application->ShowMainForm();
+        return QTest::qWaitFor([] { return Application->ActiveForm() == Form1; })
+            && QTest::qWaitForWindowExposed(Form1);
+    }
+
+private:
+    std::unique_ptr<TApplication> m_application;
+};

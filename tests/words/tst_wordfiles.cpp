@@ -1,0 +1,211 @@
+// SPDX-License-Identifier: MIT
+// Reading the word files: the line format, the three files in order, files
+// that cannot be used, and the table's capacity.
+
+#include "tests/support/MessageBoxCatcher.h"
+#include "tests/support/WordFixtures.h"
+#include "vcl/Forms.h"
+#include "words/WordFiles.h"
+
+#include <QTest>
+
+namespace {
+
+// The table's entries 0 .. wordCount - 1 as "form0|form1|form2".
+QByteArrayList tableEntries()
+{
+    QByteArrayList entries;
+    for (int i = 0; i < wordCount; ++i) {
+        const WordEntry &entry = WordTable[i];
+        entries << QByteArray::fromStdString(entry.forms[0] + "|" + entry.forms[1] + "|" + entry.forms[2]);
+    }
+    return entries;
+}
+
+QByteArray lines(int count, const QByteArray &prefix)
+{
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i)
+        bytes += prefix + QByteArray::number(i) + " b c\n";
+    return bytes;
+}
+
+} // namespace
+
+class TestWordFiles : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { ClearWordTable(); }
+
+    void lineFormat_data();
+    void lineFormat();
+    void filesAreReadInOrderWithTheirKinds();
+    void unusableFilesAreReportedAndSkipped_data();
+    void unusableFilesAreReportedAndSkipped();
+    void allFilesMissing();
+    void capacity_data();
+    void capacity();
+
+private:
+    TApplication m_application;
+};
+
+void TestWordFiles::lineFormat_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArrayList>("entries");
+
+    const QByteArray x79(79, 'x');
+    QTest::newRow("three forms") << QByteArray("swim swam swum\n") << QByteArrayList {"swim|swam|swum"};
+    QTest::newRow("blank line") << QByteArray("\n") << QByteArrayList {"||"};
+    QTest::newRow("spaces only") << QByteArray("    \n") << QByteArrayList {"||"};
+    QTest::newRow("one form") << QByteArray("go\n") << QByteArrayList {"go||"};
+    QTest::newRow("more than three forms") << QByteArray("a b c d e\n") << QByteArrayList {"a|b|c"};
+    QTest::newRow("runs of spaces") << QByteArray("   a    b  c   \n") << QByteArrayList {"a|b|c"};
+    QTest::newRow("tabs do not separate") << QByteArray("a\tb\tc\n") << QByteArrayList {"a\tb\tc||"};
+    QTest::newRow("CR LF like LF") << QByteArray("a b c\r\nd e\r\n") << QByteArrayList {"a|b|c", "d|e|"};
+    QTest::newRow("CR dropped anywhere") << QByteArray("a\rb c\r\r\n") << QByteArrayList {"ab|c|"};
+    QTest::newRow("CR-only line ends join") << QByteArray("a b\rc\r") << QByteArrayList {"a|bc|"};
+    QTest::newRow("last line without line feed") << QByteArray("a b c\nd e f") << QByteArrayList {"a|b|c", "d|e|f"};
+    QTest::newRow("slash kept in the form") << QByteArray("learn learnt/learned learnt/learned\n")
+                                            << QByteArrayList {"learn|learnt/learned|learnt/learned"};
+    QTest::newRow("bytes kept as read") << QByteArray("caf\xe9 \xc3\xa9t\xc3\xa9\n")
+                                        << QByteArrayList {"caf\xe9|\xc3\xa9t\xc3\xa9|"};
+    QTest::newRow("79 characters: then the line feed alone") << x79 + "\n" << QByteArrayList {x79 + "||", "||"};
+    QTest::newRow("100 characters: 79 and 21") << QByteArray(100, 'y')
+            + "\n" << QByteArrayList {QByteArray(79, 'y') + "||", QByteArray(21, 'y') + "||"};
+    QTest::newRow("form cut at a piece's edge") << QByteArray(77, 'a') + " bcd\n"
+                                                << QByteArrayList {QByteArray(77, 'a') + "|b|", "cd||"};
+    QTest::newRow("CRs do not count towards 79") << QByteArray(40, 'z') + QByteArray(40, '\r') + "\n"
+                                                 << QByteArrayList {QByteArray(40, 'z') + "||"};
+    QTest::newRow("Ctrl-Z ends the file") << QByteArray("a b c\nd\x1a e f\ng\n") << QByteArrayList {"a|b|c", "d||"};
+    QTest::newRow("only Ctrl-Z") << QByteArray("\x1a") << QByteArrayList {};
+    QTest::newRow("empty file") << QByteArray() << QByteArrayList {};
+    QTest::newRow("zero byte mid-line cuts the piece")
+        << QByteArray("ab\0cd ef\ngh\n", 12) << QByteArrayList {"ab||", "gh||"};
+    QTest::newRow("zero byte at a piece's start ends the file")
+        << QByteArray("a\n\0b\nc\n", 7) << QByteArrayList {"a||"};
+}
+
+void TestWordFiles::lineFormat()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArrayList, entries);
+
+    WordFolder folder;
+    folder.write("verbs.pxd", bytes);
+    std::FILE *file = std::fopen("verbs.pxd", "rb");
+    QVERIFY(file);
+    QCOMPARE(AppendWordEntries(file, Noun), ReadOutcome::EndOfFile);
+    std::fclose(file);
+
+    QCOMPARE(tableEntries(), entries);
+    for (int i = 0; i < wordCount; ++i)
+        QCOMPARE(WordTable[i].kind, Noun);
+}
+
+void TestWordFiles::filesAreReadInOrderWithTheirKinds()
+{
+    WordFolder folder;
+    folder.write("verbs.pxd", "swim swam swum\nbe was/were been\n");
+    folder.write("nouns.pxd", "man men\n");
+    folder.write("adjadv.pxd", "good better best\n");
+    MessageBoxCatcher boxes;
+
+    LoadWordFiles();
+
+    QVERIFY(boxes.boxes().empty());
+    QCOMPARE(tableEntries(), (QByteArrayList {"swim|swam|swum", "be|was/were|been", "man|men|", "good|better|best"}));
+    QCOMPARE(WordTable[0].kind, Verb);
+    QCOMPARE(WordTable[1].kind, Verb);
+    QCOMPARE(WordTable[2].kind, Noun);
+    QCOMPARE(WordTable[3].kind, AdjectiveAdverb);
+}
+
+void TestWordFiles::unusableFilesAreReportedAndSkipped_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("missing") << "missing";
+    QTest::newRow("a directory") << "directory";
+    QTest::newRow("a dangling symlink") << "symlink";
+}
+
+void TestWordFiles::unusableFilesAreReportedAndSkipped()
+{
+    QFETCH(QString, how);
+
+    WordFolder folder;
+    folder.write("verbs.pxd", "swim swam swum\n");
+    folder.write("adjadv.pxd", "good better best\n");
+    if (how == "directory")
+        QVERIFY(QDir().mkdir(folder.path("nouns.pxd")));
+    else if (how == "symlink")
+        QVERIFY(QFile::link(folder.path("nowhere"), folder.path("nouns.pxd")));
+    MessageBoxCatcher boxes;
+
+    LoadWordFiles();
+
+    QCOMPARE(boxes.captions(), QStringList {"File error"});
+    QCOMPARE(boxes.texts(), QStringList {"nouns.pxd"});
+    QCOMPARE(boxes.boxes()[0].icon, QMessageBox::NoIcon);
+    QCOMPARE(boxes.boxes()[0].buttonCount, 1);
+    QCOMPARE(tableEntries(), (QByteArrayList {"swim|swam|swum", "good|better|best"}));
+    QCOMPARE(WordTable[1].kind, AdjectiveAdverb);
+}
+
+void TestWordFiles::allFilesMissing()
+{
+    WordFolder folder;
+    MessageBoxCatcher boxes;
+
+    LoadWordFiles();
+
+    QCOMPARE(boxes.texts(), (QStringList {"verbs.pxd", "nouns.pxd", "adjadv.pxd"}));
+    QCOMPARE(boxes.captions(), (QStringList {"File error", "File error", "File error"}));
+    QCOMPARE(wordCount, 0);
+}
+
+void TestWordFiles::capacity_data()
+{
+    QTest::addColumn<int>("verbs");
+    QTest::addColumn<int>("nouns");
+    QTest::addColumn<int>("adjectives");
+    QTest::addColumn<QString>("stoppedIn"); // empty: no box
+
+    QTest::newRow("exactly full") << 600 << 390 << 10 << QString();
+    QTest::newRow("full in the second file") << 600 << 600 << 10 << "nouns.pxd";
+    QTest::newRow("full at the end of the first file") << 1000 << 1 << 0 << "nouns.pxd";
+    QTest::newRow("5000 lines in each file") << 5000 << 5000 << 5000 << "verbs.pxd";
+}
+
+void TestWordFiles::capacity()
+{
+    QFETCH(int, verbs);
+    QFETCH(int, nouns);
+    QFETCH(int, adjectives);
+    QFETCH(QString, stoppedIn);
+
+    WordFolder folder;
+    folder.write("verbs.pxd", lines(verbs, "v"));
+    folder.write("nouns.pxd", lines(nouns, "n"));
+    folder.write("adjadv.pxd", lines(adjectives, "a"));
+    WordTable[kMaxWords - 1].forms[0] = "last"; // must not be overwritten beyond the table
+    MessageBoxCatcher boxes;
+
+    LoadWordFiles();
+
+    QCOMPARE(wordCount, std::min(verbs + nouns + adjectives, kMaxWords));
+    if (stoppedIn.isEmpty()) {
+        QVERIFY(boxes.boxes().empty());
+    } else {
+        QCOMPARE(boxes.boxes().size(), std::size_t(1));
+        QCOMPARE(boxes.captions(), QStringList {"Too many words"});
+        QVERIFY2(boxes.texts()[0].contains("first 1000 words") && boxes.texts()[0].contains(stoppedIn),
+            qPrintable(boxes.texts()[0]));
+    }
+}
+
+QTEST_MAIN(TestWordFiles)
+#include "tst_wordfiles.moc"
