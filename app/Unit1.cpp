@@ -3,6 +3,7 @@
 
 #include "app/Unit2.h"
 #include "words/WordFiles.h"
+#include "words/WordSearch.h"
 #include "words/WordTable.h"
 
 TForm1 *Form1 = nullptr;
@@ -58,10 +59,15 @@ void ShowWordRow(int index, int row)
 }
 
 void TForm1::Button1Click(TObject *)
-{ }
+{
+    SearchWords(Edit1->Text, StringGrid1, ShowWordRow);
+}
 
-void TForm1::Edit1KeyPress(TObject *, char &)
-{ }
+void TForm1::Edit1KeyPress(TObject *, char &Key)
+{
+    if (Key == 13)
+        SearchWords(Edit1->Text, StringGrid1, ShowWordRow);
+}
 
 void TForm1::Button2Click(TObject *)
 {
