@@ -1,2 +1,64 @@
 // SPDX-License-Identifier: MIT
 #include "practice/ResultPanel.h"
+
+#include "practice/Practice.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+// The disc: 96 pixels across, centred on (67, 53); wedge ends lie on radius 48.
+constexpr int kDiscLeft = 19, kDiscTop = 5, kDiscRight = 115, kDiscBottom = 101;
+constexpr int kCentreX = 67, kCentreY = 53, kRadius = 48;
+
+// The red wedge starts on the radial through (66, 0), one pixel left of
+// 12 o'clock; with none right, a sliver of green stays visible there.
+constexpr int kWedgeStartX = 66, kWedgeStartY = 0;
+
+constexpr int kFeedbackTop = 107;
+
+} // namespace
+
+QPoint ScoreWedgeEnd(int correctCount, int answerCount)
+{
+    if (answerCount <= 0)
+        return QPoint(kCentreX, kCentreY - kRadius);
+    const float angle = float(2.0 * correctCount * kPi / answerCount);
+    // Conversion to int truncates toward zero.
+    return QPoint(int(kCentreX + kRadius * std::sin(double(angle))), int(kCentreY - kRadius * std::cos(double(angle))));
+}
+
+int FeedbackTextLeft(int textWidth)
+{
+    return kCentreX - textWidth / 2;
+}
+
+void DrawFeedback(TCanvas *canvas, const Text &text, TColor color)
+{
+    canvas->Brush.Color = clBtnFace;
+    canvas->Pen.Color = clBtnFace;
+    canvas->Rectangle(2, 2, 133, 123);
+    const int width = canvas->TextWidth(text);
+    canvas->Font.Color = color;
+    // The brush is still the button face, so the text's cell matches the panel.
+    canvas->TextOut(FeedbackTextLeft(width), kFeedbackTop, text);
+}
+
+void DrawScoreChart(TCanvas *canvas)
+{
+    const int correct = PracticeState.correctCount;
+    const int answers = PracticeState.answerCount;
+    if (answers == 0)
+        return;
+    canvas->Brush.Color = clGreen;
+    canvas->Pen.Color = clGreen;
+    canvas->Ellipse(kDiscLeft, kDiscTop, kDiscRight, kDiscBottom);
+    canvas->Brush.Color = clRed;
+    canvas->Pen.Color = clRed;
+    if (correct == answers)
+        return;
+    const QPoint end = ScoreWedgeEnd(correct, answers);
+    canvas->Pie(kDiscLeft, kDiscTop, kDiscRight, kDiscBottom, kWedgeStartX, kWedgeStartY, end.x(), end.y());
+}

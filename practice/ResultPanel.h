@@ -8,7 +8,17 @@
 #include "vcl/Graphics.h"
 #include "words/WordTable.h"
 
+#include <QPoint>
+
 // Clears the panel and writes the text in the colour, centred on column 67.
 void DrawFeedback(TCanvas *canvas, const Text &text, TColor color);
 // Draws the score disc from the practice state; nothing before an answer.
 void DrawScoreChart(TCanvas *canvas);
+
+// Where the radial that ends the wrong answers' red wedge meets the disc's
+// rim: the correct share of a full turn, clockwise from 12 o'clock. The angle
+// is rounded to single precision, which decides some pixels: 1 of 4 gives
+// (114, 53), not (115, 53). Meant for answerCount > 0.
+QPoint ScoreWedgeEnd(int correctCount, int answerCount);
+// The feedback text's left edge, for a text textWidth pixels wide.
+int FeedbackTextLeft(int textWidth);

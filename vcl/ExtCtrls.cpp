@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/ExtCtrls.h"
 
+#include "vcl/Forms.h"
+#include "vcl/Graphics.h"
+
+#include <QEvent>
 #include <QPainter>
 
 namespace {
@@ -53,4 +57,42 @@ void TPanel::paintEvent(QPaintEvent *)
         ring.adjust(1, 1, -1, -1);
     }
     drawBevel(painter, ring, m_bevelInner, palette());
+}
+
+TPaintBox::TPaintBox(QWidget *parent)
+    : QWidget(parent)
+    , Canvas(new TCanvas(this))
+{
+    // Every paint covers the whole box with the button face first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+TPaintBox::~TPaintBox()
+{
+    delete Canvas;
+}
+
+void TPaintBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), ColorToQColor(clBtnFace, palette()));
+    Canvas->SetFont(font());
+    Canvas->Paint(painter, [this] {
+        if (OnPaint)
+            DispatchEvent([this] { OnPaint(this); });
+    });
+}
+
+void TPaintBox::hideEvent(QHideEvent *event)
+{
+    Canvas->DiscardOverlay();
+    QWidget::hideEvent(event);
+}
+
+void TPaintBox::changeEvent(QEvent *event)
+{
+    // Text measured before the next paint uses the font the box has now.
+    if (event->type() == QEvent::FontChange)
+        Canvas->SetFont(font());
+    QWidget::changeEvent(event);
 }

@@ -1,14 +1,25 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Panels (and, with the practice window, the paint box).
+// Panels and the paint box.
 //
 // TPanel wraps QFrame and draws the designed platform's two one-pixel bevels:
 // the outer one lowered, the inner one raised, in the palette's light and
 // dark shades, on the button face colour. Children keep their designed
 // positions; the bevels take no layout space of their own.
+//
+// TPaintBox wraps a plain QWidget with a canvas and OnPaint, on its parent's
+// button face and in its parent's font. The designed platform lets a program
+// draw on the screen at any time; Qt draws only in paint events. So drawing
+// on the canvas outside OnPaint is kept as a one-shot overlay: the next paint
+// draws it over what OnPaint draws, and later repaints show OnPaint's alone.
+// Left out: alignment, colour and font properties of its own, mouse events.
+
+#include "vcl/Classes.h"
 
 #include <QFrame>
+
+class TCanvas;
 
 class TPanel : public QFrame
 {
@@ -33,4 +44,21 @@ protected:
 private:
     Bevel m_bevelInner = bvNone;
     Bevel m_bevelOuter = bvRaised;
+};
+
+class TPaintBox : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TPaintBox(QWidget *parent = nullptr);
+    ~TPaintBox() override;
+
+    TCanvas *const Canvas; // owned
+    TNotifyEvent OnPaint;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 };

@@ -1,2 +1,176 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/Graphics.h"
+
+#include "vcl/Text.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
+#include <QWidget>
+#include <QtMath>
+
+#include <cmath>
+#include <utility>
+
+QColor ColorToQColor(TColor color, const QPalette &palette)
+{
+    // The button face is the only system colour the program draws with.
+    if (color == clBtnFace)
+        return palette.color(QPalette::Button);
+    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+namespace {
+
+QRectF boxRect(int X1, int Y1, int X2, int Y2)
+{
+    return QRectF(X1, Y1, X2 - X1, Y2 - Y1);
+}
+
+bool isEmpty(int X1, int Y1, int X2, int Y2)
+{
+    return X2 <= X1 || Y2 <= Y1;
+}
+
+// The pen's one-pixel outline is the shape less the same shape one pixel in.
+// Filling both, rather than stroking, samples every device pixel at its
+// centre, so the outline is as sharp and as symmetric at a device pixel ratio
+// of 2 as at 1.
+template <class MakePath>
+void fillOutlined(QPainter &painter, const QRectF &box, MakePath makePath, const QColor &pen, const QColor &brush)
+{
+    painter.fillPath(makePath(box), pen);
+    const QRectF inside = box.adjusted(1, 1, -1, -1);
+    if (inside.isValid())
+        painter.fillPath(makePath(inside), brush);
+}
+
+QPainterPath ellipsePath(const QRectF &rect)
+{
+    QPainterPath path;
+    path.addEllipse(rect);
+    return path;
+}
+
+} // namespace
+
+TCanvas::TCanvas(QWidget *control)
+    : m_control(control)
+    , m_font(control->font())
+{ }
+
+void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2)
+{
+    if (isEmpty(X1, Y1, X2, Y2))
+        return;
+    draw([box = QRect(X1, Y1, X2 - X1, Y2 - Y1), pen = Pen.Color, brush = Brush.Color](
+             QPainter &painter, const QPalette &palette) {
+        painter.fillRect(box, ColorToQColor(pen, palette));
+        const QRect inside = box.adjusted(1, 1, -1, -1);
+        if (inside.isValid())
+            painter.fillRect(inside, ColorToQColor(brush, palette));
+    });
+}
+
+void TCanvas::Ellipse(int X1, int Y1, int X2, int Y2)
+{
+    if (isEmpty(X1, Y1, X2, Y2))
+        return;
+    draw([box = boxRect(X1, Y1, X2, Y2), pen = Pen.Color, brush = Brush.Color](
+             QPainter &painter, const QPalette &palette) {
+        fillOutlined(painter, box, ellipsePath, ColorToQColor(pen, palette), ColorToQColor(brush, palette));
+    });
+}
+
+void TCanvas::Pie(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int Y4)
+{
+    if (isEmpty(X1, Y1, X2, Y2))
+        return;
+    // Directions from the centre, in half pixels so that they stay whole.
+    const long long dx3 = 2LL * X3 - X1 - X2, dy3 = 2LL * Y3 - Y1 - Y2;
+    const long long dx4 = 2LL * X4 - X1 - X2, dy4 = 2LL * Y4 - Y1 - Y2;
+    if (dx3 * dy4 == dy3 * dx4 && dx3 * dx4 + dy3 * dy4 > 0) {
+        Ellipse(X1, Y1, X2, Y2);
+        return;
+    }
+
+    // Qt's arcs take the angle of the ellipse's parameter, counter-clockwise
+    // from 3 o'clock; on an ellipse that is not a circle it differs from the
+    // direction of the point, so convert: the radial through (dx, dy) meets
+    // the ellipse at the parameter atan2(-dy * width, dx * height).
+    const QRectF box = boxRect(X1, Y1, X2, Y2);
+    const auto parameterOf = [&box](long long dx, long long dy) {
+        return qRadiansToDegrees(std::atan2(-double(dy) * box.width(), double(dx) * box.height()));
+    };
+    const qreal start = parameterOf(dx3, dy3);
+    qreal sweep = parameterOf(dx4, dy4) - start;
+    if (sweep <= 0)
+        sweep += 360;
+
+    draw([box, start, sweep, pen = Pen.Color, brush = Brush.Color](QPainter &painter, const QPalette &palette) {
+        const QColor penColor = ColorToQColor(pen, palette);
+        const auto wedge = [start, sweep](const QRectF &rect) {
+            QPainterPath path(rect.center());
+            path.arcTo(rect, start, sweep);
+            path.closeSubpath();
+            return path;
+        };
+        fillOutlined(painter, box, wedge, penColor, ColorToQColor(brush, palette));
+
+        QPainterPath radials;
+        for (const qreal angle : {start, start + sweep}) {
+            QPainterPath end;
+            end.arcMoveTo(box, angle);
+            radials.moveTo(box.center());
+            radials.lineTo(end.currentPosition());
+        }
+        QPainterPathStroker stroker;
+        stroker.setWidth(1);
+        stroker.setCapStyle(Qt::FlatCap);
+        painter.fillPath(stroker.createStroke(radials), penColor);
+    });
+}
+
+int TCanvas::TextWidth(const std::string &text) const
+{
+    return QFontMetrics(m_font, m_control).horizontalAdvance(ToDisplayString(text));
+}
+
+void TCanvas::TextOut(int X, int Y, const std::string &text)
+{
+    draw([X, Y, text = ToDisplayString(text), font = m_font, color = Font.Color, brush = Brush.Color](
+             QPainter &painter, const QPalette &palette) {
+        painter.setFont(font);
+        const QFontMetrics metrics = painter.fontMetrics();
+        painter.fillRect(QRect(X, Y, metrics.horizontalAdvance(text), metrics.height()), ColorToQColor(brush, palette));
+        painter.setPen(ColorToQColor(color, palette));
+        painter.drawText(X, Y + metrics.ascent(), text);
+    });
+}
+
+void TCanvas::Paint(QPainter &painter, const std::function<void()> &onPaint)
+{
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    m_painter = &painter;
+    // The painter lives for this call only, even if the handler throws.
+    struct Release
+    {
+        QPainter *&painter;
+        ~Release() { painter = nullptr; }
+    } release {m_painter};
+
+    onPaint();
+    for (const Drawing &drawing : std::exchange(m_overlay, {}))
+        drawing(painter, m_control->palette());
+}
+
+void TCanvas::draw(Drawing drawing)
+{
+    if (m_painter) {
+        drawing(*m_painter, m_control->palette());
+        return;
+    }
+    m_overlay.push_back(std::move(drawing));
+    m_control->update();
+}

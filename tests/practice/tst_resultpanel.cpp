@@ -1,0 +1,375 @@
+// SPDX-License-Identifier: MIT
+// The practice window's result panel: the score disc and the feedback text,
+// checked on the pixels a real paint box renders.
+
+#include "practice/Practice.h"
+#include "practice/ResultPanel.h"
+#include "vcl/ExtCtrls.h"
+
+#include <QImage>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QColor kFace(0xd4, 0xd0, 0xc8);
+const QColor kRed(255, 0, 0);
+const QColor kGreen(0, 128, 0);
+
+// The practice window's result area: a 135 x 125 paint box on a panel, whose
+// OnPaint draws the score chart, as the window has it.
+struct ResultArea
+{
+    ResultArea()
+    {
+        QPalette palette = panel.palette();
+        palette.setColor(QPalette::Button, kFace);
+        panel.setPalette(palette);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(13);
+        panel.setFont(font);
+        panel.resize(151, 141);
+        box = new TPaintBox(&panel);
+        box->setGeometry(8, 8, 135, 125);
+        box->OnPaint = [this](TObject *) { DrawScoreChart(box->Canvas); };
+    }
+
+    QImage render(qreal ratio = 1)
+    {
+        QImage image(box->size() * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::magenta);
+        box->render(&image);
+        return image;
+    }
+
+    TPanel panel;
+    TPaintBox *box;
+};
+
+void setScore(int correct, int answers)
+{
+    PracticeState.correctCount = correct;
+    PracticeState.answerCount = answers;
+}
+
+// The pixel at the angle (clockwise from 12 o'clock) and distance from the
+// disc's centre.
+QPoint onDisc(double degrees, double radius = 30)
+{
+    const double angle = degrees * 3.141592653589793 / 180;
+    return QPoint(int(std::floor(67 + radius * std::sin(angle))), int(std::floor(53 - radius * std::cos(angle))));
+}
+
+bool insideDisc(int x, int y, double radius)
+{
+    return std::hypot(x + 0.5 - 67, y + 0.5 - 53) < radius;
+}
+
+QString at(QPoint point)
+{
+    return QStringLiteral("(%1, %2)").arg(point.x()).arg(point.y());
+}
+
+// Pixels of exactly the colour in the rows.
+int inkIn(const QImage &image, int top, int bottom, const QColor &color)
+{
+    int count = 0;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y) == color;
+    return count;
+}
+
+// Pixels in the rows that are not the button face.
+int marksIn(const QImage &image, int top, int bottom)
+{
+    int count = 0;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y) != kFace;
+    return count;
+}
+
+// The middle of the columns that have marks in the rows (text is smoothed, so
+// its edges are blends rather than its colour).
+double marksCentre(const QImage &image, int top, int bottom)
+{
+    int left = image.width(), right = -1;
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) != kFace) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    return (left + right + 1) / 2.0;
+}
+
+} // namespace
+
+class TestResultPanel : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+
+    void scoreWedgeEnd_data();
+    void scoreWedgeEnd();
+    void feedbackTextLeft_data();
+    void feedbackTextLeft();
+
+    void noChartBeforeTheFirstAnswer();
+    void scoreChartShares_data();
+    void scoreChartShares();
+    void allCorrectIsAGreenDisc();
+    void noneCorrectIsRedButAtMostASliverAt12();
+    void scoreChartAtDevicePixelRatio2();
+
+    void feedbackTextInItsColour_data();
+    void feedbackTextInItsColour();
+    void feedbackTextCentring_data();
+    void feedbackTextCentring();
+    void feedbackClearsTheOldChart();
+    void answerShowsTextAndPieUntilTheNextRepaint();
+};
+
+void TestResultPanel::init()
+{
+    setScore(0, 0);
+}
+
+void TestResultPanel::scoreWedgeEnd_data()
+{
+    QTest::addColumn<int>("correct");
+    QTest::addColumn<int>("answers");
+    QTest::addColumn<QPoint>("end");
+
+    QTest::newRow("0 of 1") << 0 << 1 << QPoint(67, 5);
+    QTest::newRow("0 of 7") << 0 << 7 << QPoint(67, 5);
+    QTest::newRow("1 of 4: just past a quarter turn") << 1 << 4 << QPoint(114, 53);
+    QTest::newRow("1 of 2") << 1 << 2 << QPoint(66, 100);
+    QTest::newRow("2 of 4") << 2 << 4 << QPoint(66, 100);
+    QTest::newRow("1 of 3") << 1 << 3 << QPoint(108, 77);
+    QTest::newRow("2 of 3") << 2 << 3 << QPoint(25, 76);
+    QTest::newRow("3 of 4") << 3 << 4 << QPoint(19, 52);
+}
+
+void TestResultPanel::scoreWedgeEnd()
+{
+    QFETCH(int, correct);
+    QFETCH(int, answers);
+    QFETCH(QPoint, end);
+    QCOMPARE(ScoreWedgeEnd(correct, answers), end);
+}
+
+void TestResultPanel::feedbackTextLeft_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("left");
+
+    QTest::newRow("empty") << 0 << 67;
+    QTest::newRow("one pixel: rounds down") << 1 << 67;
+    QTest::newRow("two pixels") << 2 << 66;
+    QTest::newRow("odd width") << 41 << 47;
+    QTest::newRow("the whole panel") << 135 << 0;
+    QTest::newRow("wider than the panel") << 200 << -33;
+}
+
+void TestResultPanel::feedbackTextLeft()
+{
+    QFETCH(int, width);
+    QFETCH(int, left);
+    QCOMPARE(FeedbackTextLeft(width), left);
+}
+
+void TestResultPanel::noChartBeforeTheFirstAnswer()
+{
+    ResultArea area;
+    const QImage image = area.render();
+    QCOMPARE(marksIn(image, 0, image.height() - 1), 0);
+}
+
+void TestResultPanel::scoreChartShares_data()
+{
+    QTest::addColumn<int>("correct");
+    QTest::addColumn<int>("answers");
+    // Angles clockwise from 12 o'clock, 30 pixels out from the centre.
+    QTest::addColumn<QList<double>>("green");
+    QTest::addColumn<QList<double>>("red");
+
+    QTest::newRow("1 of 4") << 1 << 4 << QList<double> {45} << QList<double> {135, 225, 315};
+    QTest::newRow("1 of 2") << 1 << 2 << QList<double> {30, 90, 150} << QList<double> {210, 270, 330};
+    QTest::newRow("2 of 4") << 2 << 4 << QList<double> {30, 90, 150} << QList<double> {210, 270, 330};
+    QTest::newRow("1 of 3") << 1 << 3 << QList<double> {20, 60, 100} << QList<double> {140, 180, 270, 340};
+    QTest::newRow("2 of 3") << 2 << 3 << QList<double> {20, 120, 220} << QList<double> {260, 300, 340};
+    QTest::newRow("3 of 4") << 3 << 4 << QList<double> {45, 135, 225} << QList<double> {300, 330};
+}
+
+void TestResultPanel::scoreChartShares()
+{
+    QFETCH(int, correct);
+    QFETCH(int, answers);
+    QFETCH(QList<double>, green);
+    QFETCH(QList<double>, red);
+
+    setScore(correct, answers);
+    ResultArea area;
+    const QImage image = area.render();
+    for (double degrees : green)
+        QVERIFY2(image.pixelColor(onDisc(degrees)) == kGreen, qPrintable(at(onDisc(degrees))));
+    for (double degrees : red)
+        QVERIFY2(image.pixelColor(onDisc(degrees)) == kRed, qPrintable(at(onDisc(degrees))));
+    // Nothing beyond the disc.
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (!insideDisc(x, y, 49))
+                QVERIFY2(image.pixelColor(x, y) == kFace, qPrintable(at({x, y})));
+}
+
+void TestResultPanel::allCorrectIsAGreenDisc()
+{
+    setScore(3, 3);
+    ResultArea area;
+    const QImage image = area.render();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            QVERIFY2(pixel != kRed, qPrintable(at({x, y})));
+            if (insideDisc(x, y, 47))
+                QVERIFY2(pixel == kGreen, qPrintable(at({x, y})));
+        }
+    }
+}
+
+void TestResultPanel::noneCorrectIsRedButAtMostASliverAt12()
+{
+    setScore(0, 2);
+    ResultArea area;
+    const QImage image = area.render();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (!insideDisc(x, y, 47) || image.pixelColor(x, y) == kRed)
+                continue;
+            QVERIFY2(image.pixelColor(x, y) == kGreen, qPrintable(at({x, y})));
+            QVERIFY2(x >= 64 && x <= 67 && y < 53, qPrintable(at({x, y})));
+        }
+    }
+}
+
+void TestResultPanel::scoreChartAtDevicePixelRatio2()
+{
+    setScore(1, 2);
+    ResultArea area;
+    const QImage image = area.render(2);
+
+    QCOMPARE(image.size(), QSize(270, 250));
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            colours.insert(image.pixel(x, y));
+    QCOMPARE(colours, QSet<QRgb>({kFace.rgb(), kGreen.rgb(), kRed.rgb()}));
+    // The disc spans columns 19 to 114, two device pixels each: red on the
+    // left, green on the right, on the device rows of its middle.
+    for (int y : {105, 106}) {
+        QCOMPARE(image.pixelColor(37, y), kFace);
+        QCOMPARE(image.pixelColor(38, y), kRed);
+        QCOMPARE(image.pixelColor(39, y), kRed);
+        QCOMPARE(image.pixelColor(228, y), kGreen);
+        QCOMPARE(image.pixelColor(229, y), kGreen);
+        QCOMPARE(image.pixelColor(230, y), kFace);
+    }
+}
+
+void TestResultPanel::feedbackTextInItsColour_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<uint>("color");
+    QTest::addColumn<QColor>("shown");
+
+    QTest::newRow("right, green") << QByteArray("Right!") << uint(clGreen) << kGreen;
+    QTest::newRow("wrong, red") << QByteArray("Wrong: went, gone") << uint(clRed) << kRed;
+}
+
+void TestResultPanel::feedbackTextInItsColour()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(uint, color);
+    QFETCH(QColor, shown);
+
+    ResultArea area;
+    DrawFeedback(area.box->Canvas, text.toStdString(), TColor(color));
+    const QImage image = area.render();
+    QVERIFY(inkIn(image, 107, 120, shown) > 10);
+    QCOMPARE(marksIn(image, 0, 106), 0);
+}
+
+void TestResultPanel::feedbackTextCentring_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<double>("lowest");
+    QTest::addColumn<double>("highest");
+
+    QTest::newRow("centred on column 67") << QByteArray("Right!") << 65.0 << 69.0;
+    QTest::newRow("longer, centred too") << QByteArray("Wrong: went, gone") << 65.0 << 69.0;
+    // The trailing spaces count in the width, so the letters sit left.
+    QTest::newRow("trailing spaces") << QByteArray("went, gone     ") << 0.0 << 64.0;
+}
+
+void TestResultPanel::feedbackTextCentring()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(double, lowest);
+    QFETCH(double, highest);
+
+    ResultArea area;
+    DrawFeedback(area.box->Canvas, text.toStdString(), clRed);
+    const QImage image = area.render();
+    QVERIFY(marksIn(image, 107, 124) > 0);
+    const double centre = marksCentre(image, 107, 124);
+    QVERIFY2(centre >= lowest && centre <= highest, qPrintable(QString::number(centre)));
+}
+
+void TestResultPanel::feedbackClearsTheOldChart()
+{
+    ResultArea area;
+    TCanvas *canvas = area.box->Canvas;
+    // What an earlier answer left on the canvas.
+    canvas->Brush.Color = clRed;
+    canvas->Pen.Color = clRed;
+    canvas->Rectangle(0, 0, 135, 125);
+    DrawFeedback(canvas, "Right!", clGreen);
+    const QImage image = area.render();
+
+    QCOMPARE(image.pixelColor(1, 1), kRed);
+    QCOMPARE(image.pixelColor(133, 123), kRed);
+    for (int y = 2; y < 107; ++y)
+        for (int x = 2; x < 133; ++x)
+            QVERIFY2(image.pixelColor(x, y) == kFace, qPrintable(at({x, y})));
+}
+
+void TestResultPanel::answerShowsTextAndPieUntilTheNextRepaint()
+{
+    ResultArea area;
+    setScore(1, 2);
+    // What the practice window does after each answer, outside any paint.
+    DrawFeedback(area.box->Canvas, "Wrong: went, gone", clRed);
+    DrawScoreChart(area.box->Canvas);
+
+    const QImage answered = area.render();
+    QVERIFY(inkIn(answered, 107, 120, kRed) > 10);
+    QCOMPARE(answered.pixelColor(onDisc(90)), kGreen);
+    QCOMPARE(answered.pixelColor(onDisc(270)), kRed);
+
+    const QImage repainted = area.render();
+    QCOMPARE(marksIn(repainted, 102, 124), 0);
+    QCOMPARE(repainted.pixelColor(onDisc(90)), kGreen);
+    QCOMPARE(repainted.pixelColor(onDisc(270)), kRed);
+}
+
+QTEST_MAIN(TestResultPanel)
+#include "tst_resultpanel.moc"

@@ -1,0 +1,485 @@
+// SPDX-License-Identifier: MIT
+// The canvas and the paint box, checked on the pixels they render.
+
+#include "vcl/ExtCtrls.h"
+#include "vcl/Graphics.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+const QColor kLightFace(0xd4, 0xd0, 0xc8);
+const QColor kDarkFace(0x35, 0x35, 0x35);
+const QColor kBlack(0, 0, 0);
+const QColor kWhite(255, 255, 255);
+const QColor kRed(255, 0, 0);
+const QColor kGreen(0, 128, 0);
+
+// A box (X1, Y1, X2, Y2) as the canvas calls take it.
+struct Box
+{
+    int x1, y1, x2, y2;
+    bool contains(int x, int y) const { return x1 <= x && x < x2 && y1 <= y && y < y2; }
+};
+
+// A paint box on a panel of a known button face and font. OnPaint runs
+// `paint`; render() returns what the box shows, at a device pixel ratio.
+struct Board
+{
+    explicit Board(QSize size = {120, 120}, QColor face = kLightFace)
+    {
+        QPalette palette = panel.palette();
+        palette.setColor(QPalette::Button, face);
+        panel.setPalette(palette);
+        setFontPixels(13);
+        panel.resize(size + QSize(8, 8));
+        box = new TPaintBox(&panel);
+        box->setGeometry(QRect(QPoint(4, 4), size));
+        box->OnPaint = [this](TObject *) {
+            if (paint)
+                paint(*box->Canvas);
+        };
+    }
+
+    void setFontPixels(int pixels)
+    {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(pixels);
+        panel.setFont(font);
+    }
+
+    QImage render(qreal ratio = 1)
+    {
+        QImage image(box->size() * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::magenta); // shows any pixel left unpainted
+        box->render(&image);
+        return image;
+    }
+
+    TPanel panel;
+    TPaintBox *box;
+    std::function<void(TCanvas &)> paint;
+};
+
+void setColours(TCanvas &canvas, TColor pen, TColor brush)
+{
+    canvas.Pen.Color = pen;
+    canvas.Brush.Color = brush;
+}
+
+// The distinct colours of the image's pixels.
+QSet<QRgb> coloursOf(const QImage &image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            colours.insert(image.pixel(x, y));
+    return colours;
+}
+
+// The smallest rectangle holding every pixel not of the background colour.
+QRect inkBounds(const QImage &image, const QColor &background)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != background)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+// Quarter points of the circle in the box (10, 10, 110, 110), centred on (60, 60).
+const QPoint kUpperRight(85, 35);
+const QPoint kUpperLeft(35, 35);
+const QPoint kLowerLeft(35, 85);
+const QPoint kLowerRight(85, 85);
+const Box kCircle {10, 10, 110, 110};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Box)
+
+class TestCanvas : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void colours_data();
+    void colours();
+    void emptyBoxShowsItsParentsButtonFace();
+
+    void rectangleFillsItsBoxInsideTheOutline_data();
+    void rectangleFillsItsBoxInsideTheOutline();
+    void ellipseIsInscribedAndSymmetric_data();
+    void ellipseIsInscribedAndSymmetric();
+
+    void pieRunsCounterClockwiseFromFirstRadial_data();
+    void pieRunsCounterClockwiseFromFirstRadial();
+    void pieOutlinesArcAndRadials();
+    void pieCoversTheRimOfTheSameEllipse();
+
+    void textWidth_data();
+    void textWidth();
+    void textWidthFollowsTheBoxsFont();
+    void textOutFillsItsCellWithTheBrush();
+
+    void drawingOutsidePaintShowsOnceOverOnPaint();
+    void drawingOutsidePaintKeepsTheFontOfTheCall();
+    void drawingOutsidePaintRequestsARepaint();
+
+    void sharpAtDevicePixelRatio2();
+};
+
+void TestCanvas::colours_data()
+{
+    QTest::addColumn<QColor>("face");
+    QTest::addColumn<uint>("color");
+    QTest::addColumn<QColor>("expected");
+
+    QTest::newRow("red") << kLightFace << uint(clRed) << kRed;
+    QTest::newRow("green") << kLightFace << uint(clGreen) << kGreen;
+    QTest::newRow("blue in the high byte") << kLightFace << 0x00336699u << QColor(0x99, 0x66, 0x33);
+    QTest::newRow("button face, light theme") << kLightFace << uint(clBtnFace) << kLightFace;
+    QTest::newRow("button face, dark theme") << kDarkFace << uint(clBtnFace) << kDarkFace;
+}
+
+void TestCanvas::colours()
+{
+    QFETCH(QColor, face);
+    QFETCH(uint, color);
+    QFETCH(QColor, expected);
+
+    Board board({40, 40}, face);
+    board.paint = [color](TCanvas &canvas) {
+        setColours(canvas, TColor(color), TColor(color));
+        canvas.Rectangle(0, 0, 20, 20);
+    };
+    const QImage image = board.render();
+    QCOMPARE(image.pixelColor(0, 0), expected);
+    QCOMPARE(image.pixelColor(10, 10), expected);
+    QCOMPARE(image.pixelColor(30, 30), face);
+}
+
+void TestCanvas::emptyBoxShowsItsParentsButtonFace()
+{
+    Board board({50, 30}, kDarkFace);
+    QCOMPARE(coloursOf(board.render()), QSet<QRgb>({kDarkFace.rgb()}));
+}
+
+void TestCanvas::rectangleFillsItsBoxInsideTheOutline_data()
+{
+    QTest::addColumn<Box>("box");
+
+    QTest::newRow("ordinary") << Box {10, 20, 50, 41};
+    QTest::newRow("at the origin") << Box {0, 0, 7, 5};
+    QTest::newRow("to the far edges") << Box {100, 110, 120, 120};
+    QTest::newRow("two pixels wide: outline only") << Box {10, 10, 12, 30};
+    QTest::newRow("one pixel") << Box {10, 10, 11, 11};
+    QTest::newRow("no width: nothing") << Box {10, 10, 10, 30};
+    QTest::newRow("reversed: nothing") << Box {30, 10, 20, 20};
+}
+
+void TestCanvas::rectangleFillsItsBoxInsideTheOutline()
+{
+    QFETCH(Box, box);
+
+    Board board;
+    board.paint = [box](TCanvas &canvas) {
+        setColours(canvas, clBlack, clRed);
+        canvas.Rectangle(box.x1, box.y1, box.x2, box.y2);
+    };
+    const QImage image = board.render();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const bool edge = x == box.x1 || x == box.x2 - 1 || y == box.y1 || y == box.y2 - 1;
+            const QColor expected = !box.contains(x, y) ? kLightFace : edge ? kBlack : kRed;
+            if (image.pixelColor(x, y) != expected)
+                QFAIL(qPrintable(
+                    QStringLiteral("pixel (%1, %2) is %3").arg(x).arg(y).arg(image.pixelColor(x, y).name())));
+        }
+    }
+}
+
+void TestCanvas::ellipseIsInscribedAndSymmetric_data()
+{
+    QTest::addColumn<Box>("box");
+
+    QTest::newRow("circle") << Box {10, 10, 106, 106};
+    QTest::newRow("wide") << Box {0, 30, 120, 70};
+    QTest::newRow("tall") << Box {40, 0, 70, 120};
+    QTest::newRow("odd sizes") << Box {11, 7, 50, 30};
+}
+
+void TestCanvas::ellipseIsInscribedAndSymmetric()
+{
+    QFETCH(Box, box);
+
+    Board board;
+    board.paint = [box](TCanvas &canvas) {
+        setColours(canvas, clBlack, clRed);
+        canvas.Ellipse(box.x1, box.y1, box.x2, box.y2);
+    };
+    const QImage image = board.render();
+
+    QCOMPARE(inkBounds(image, kLightFace), QRect(QPoint(box.x1, box.y1), QPoint(box.x2 - 1, box.y2 - 1)));
+    QCOMPARE(coloursOf(image), QSet<QRgb>({kLightFace.rgb(), kBlack.rgb(), kRed.rgb()}));
+    const int midX = (box.x1 + box.x2) / 2, midY = (box.y1 + box.y2) / 2;
+    QCOMPARE(image.pixelColor(midX, midY), kRed);
+    QCOMPARE(image.pixelColor(box.x1, midY), kBlack);
+    QCOMPARE(image.pixelColor(midX, box.y1), kBlack);
+    QCOMPARE(image.pixelColor(box.x1 + 1, midY), kRed);
+    QCOMPARE(image.pixelColor(box.x1, box.y1), kLightFace);
+    QCOMPARE(image.pixelColor(box.x2 - 1, box.y2 - 1), kLightFace);
+    // Mirrored about both of the box's middle lines, pixel for pixel.
+    for (int y = box.y1; y < box.y2; ++y) {
+        for (int x = box.x1; x < box.x2; ++x) {
+            QCOMPARE(image.pixel(x, y), image.pixel(box.x1 + box.x2 - 1 - x, y));
+            QCOMPARE(image.pixel(x, y), image.pixel(x, box.y1 + box.y2 - 1 - y));
+        }
+    }
+}
+
+void TestCanvas::pieRunsCounterClockwiseFromFirstRadial_data()
+{
+    QTest::addColumn<Box>("box");
+    QTest::addColumn<QPoint>("first");
+    QTest::addColumn<QPoint>("second");
+    QTest::addColumn<QList<QPoint>>("inside");
+    QTest::addColumn<QList<QPoint>>("outside");
+
+    const QPoint twelve(60, 0), three(200, 60), six(60, 200), nine(0, 60);
+    QTest::newRow("12 to 3 o'clock: three quarters")
+        << kCircle << twelve << three << QList {kUpperLeft, kLowerLeft, kLowerRight} << QList {kUpperRight};
+    QTest::newRow("3 to 12 o'clock: one quarter")
+        << kCircle << three << twelve << QList {kUpperRight} << QList {kUpperLeft, kLowerLeft, kLowerRight};
+    QTest::newRow("12 to 6 o'clock: left half")
+        << kCircle << twelve << six << QList {kUpperLeft, kLowerLeft} << QList {kUpperRight, kLowerRight};
+    QTest::newRow("6 to 12 o'clock: right half")
+        << kCircle << six << twelve << QList {kUpperRight, kLowerRight} << QList {kUpperLeft, kLowerLeft};
+    QTest::newRow("9 to 3 o'clock: lower half")
+        << kCircle << nine << three << QList {kLowerLeft, kLowerRight} << QList {kUpperLeft, kUpperRight};
+    QTest::newRow("points near and far give directions only")
+        << kCircle << QPoint(60, 59) << QPoint(1000, 60) << QList {kUpperLeft, kLowerLeft, kLowerRight}
+        << QList {kUpperRight};
+    QTest::newRow("same direction: whole ellipse")
+        << kCircle << twelve << QPoint(60, 30) << QList {kUpperLeft, kLowerLeft, kLowerRight, kUpperRight}
+        << QList<QPoint> {};
+    // On a wide ellipse, the radial through (150, 0) runs at 45 degrees; an
+    // angle taken as the ellipse's parameter would start the wedge near 17.
+    QTest::newRow("radials through the points on a wide ellipse")
+        << Box {0, 20, 200, 80} << QPoint(150, 0) << QPoint(100, 0) << QList {QPoint(112, 28)}
+        << QList {QPoint(121, 37), QPoint(80, 35), QPoint(120, 65)};
+}
+
+void TestCanvas::pieRunsCounterClockwiseFromFirstRadial()
+{
+    QFETCH(Box, box);
+    QFETCH(QPoint, first);
+    QFETCH(QPoint, second);
+    QFETCH(QList<QPoint>, inside);
+    QFETCH(QList<QPoint>, outside);
+
+    Board board({200, 120});
+    board.paint = [&](TCanvas &canvas) {
+        setColours(canvas, clRed, clRed);
+        canvas.Pie(box.x1, box.y1, box.x2, box.y2, first.x(), first.y(), second.x(), second.y());
+    };
+    const QImage image = board.render();
+    for (const QPoint &point : inside)
+        QVERIFY2(image.pixelColor(point) == kRed, qPrintable(QStringLiteral("(%1, %2)").arg(point.x()).arg(point.y())));
+    for (const QPoint &point : outside)
+        QVERIFY2(image.pixelColor(point) == kLightFace,
+            qPrintable(QStringLiteral("(%1, %2)").arg(point.x()).arg(point.y())));
+}
+
+void TestCanvas::pieOutlinesArcAndRadials()
+{
+    Board board;
+    board.paint = [](TCanvas &canvas) {
+        setColours(canvas, clBlack, clWhite);
+        canvas.Pie(10, 10, 110, 110, 60, 0, 200, 60); // 12 o'clock round to 3
+    };
+    const QImage image = board.render();
+    const auto penIn = [&image](QRect area) {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (image.pixelColor(x, y) == kBlack)
+                    return true;
+        return false;
+    };
+
+    QVERIFY(penIn(QRect(55, 30, 10, 1))); // the radial up to 12 o'clock
+    QVERIFY(penIn(QRect(90, 55, 1, 10))); // the radial out to 3 o'clock
+    QCOMPARE(image.pixelColor(10, 60), kBlack); // the arc at 9 o'clock
+    QCOMPARE(image.pixelColor(60, 109), kBlack); // and at 6
+    QCOMPARE(image.pixelColor(kLowerLeft), kWhite);
+    QCOMPARE(image.pixelColor(kUpperRight), kLightFace);
+}
+
+void TestCanvas::pieCoversTheRimOfTheSameEllipse()
+{
+    Board board;
+    board.paint = [](TCanvas &canvas) {
+        setColours(canvas, clGreen, clGreen);
+        canvas.Ellipse(10, 10, 110, 110);
+        setColours(canvas, clRed, clRed);
+        canvas.Pie(10, 10, 110, 110, 0, 60, 60, 0); // 9 o'clock round through 6 and 3 to 12
+    };
+    const QImage image = board.render();
+    // Away from the radials, no green of the disc's rim peeks past the wedge.
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 120; ++x)
+            if (x > 65 || y > 65)
+                QVERIFY2(image.pixelColor(x, y) != kGreen, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+    QCOMPARE(image.pixelColor(kUpperLeft), kGreen);
+}
+
+void TestCanvas::textWidth_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("empty") << QByteArray("") << QString();
+    QTest::newRow("plain") << QByteArray("Right") << QStringLiteral("Right");
+    QTest::newRow("trailing spaces count") << QByteArray("Right   ") << QStringLiteral("Right   ");
+    QTest::newRow("UTF-8 is decoded") << QByteArray("caf\xc3\xa9") << QStringLiteral("caf\u00e9");
+}
+
+void TestCanvas::textWidth()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, shown);
+
+    Board board;
+    board.setFontPixels(20);
+    QCOMPARE(
+        board.box->Canvas->TextWidth(text.toStdString()), QFontMetrics(board.box->font()).horizontalAdvance(shown));
+}
+
+void TestCanvas::textWidthFollowsTheBoxsFont()
+{
+    Board board;
+    TCanvas *canvas = board.box->Canvas;
+    const int small = canvas->TextWidth("Right");
+    board.setFontPixels(26);
+    QCOMPARE(canvas->TextWidth("Right"), QFontMetrics(board.box->font()).horizontalAdvance(QStringLiteral("Right")));
+    QVERIFY(canvas->TextWidth("Right") > small);
+    QVERIFY(canvas->TextWidth("Right   ") > canvas->TextWidth("Right"));
+}
+
+void TestCanvas::textOutFillsItsCellWithTheBrush()
+{
+    Board board;
+    board.setFontPixels(20);
+    const QColor blue(0, 0, 255);
+    board.paint = [](TCanvas &canvas) {
+        canvas.Brush.Color = clRed;
+        canvas.Font.Color = TColor(0xFF0000);
+        canvas.TextOut(20, 30, "Hill");
+    };
+    const QImage image = board.render();
+    const int width = board.box->Canvas->TextWidth("Hill");
+    const int height = QFontMetrics(board.box->font()).height();
+    const QRect cell(20, 30, width, height);
+
+    QCOMPARE(inkBounds(image, kLightFace), cell);
+    QCOMPARE(image.pixelColor(cell.topLeft()), kRed);
+    QCOMPARE(image.pixelColor(cell.bottomRight()), kRed);
+    int inked = 0;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            inked += image.pixelColor(x, y) == blue;
+    QVERIFY(inked > 10);
+}
+
+void TestCanvas::drawingOutsidePaintShowsOnceOverOnPaint()
+{
+    Board board;
+    board.paint = [](TCanvas &canvas) {
+        setColours(canvas, clGreen, clGreen);
+        canvas.Rectangle(0, 0, 120, 120);
+    };
+    TCanvas *canvas = board.box->Canvas;
+    setColours(*canvas, clRed, clRed);
+    canvas->Rectangle(10, 10, 40, 40);
+    setColours(*canvas, clBlack, clBlack); // overlapping, drawn later
+    canvas->Rectangle(30, 30, 50, 50);
+    setColours(*canvas, clWhite, clWhite); // changed after the calls: not used
+
+    const QImage first = board.render();
+    QCOMPARE(first.pixelColor(20, 20), kRed);
+    QCOMPARE(first.pixelColor(35, 35), kBlack);
+    QCOMPARE(first.pixelColor(80, 80), kGreen);
+
+    const QImage second = board.render();
+    QCOMPARE(coloursOf(second), QSet<QRgb>({kGreen.rgb()}));
+}
+
+void TestCanvas::drawingOutsidePaintKeepsTheFontOfTheCall()
+{
+    Board board;
+    TCanvas *canvas = board.box->Canvas;
+    canvas->Brush.Color = clRed;
+    canvas->TextOut(0, 0, "Hill");
+    const QSize cell(canvas->TextWidth("Hill"), QFontMetrics(board.box->font()).height());
+    board.setFontPixels(30);
+
+    QCOMPARE(inkBounds(board.render(), kLightFace), QRect(QPoint(0, 0), cell));
+}
+
+void TestCanvas::drawingOutsidePaintRequestsARepaint()
+{
+    Board board;
+    int paints = 0;
+    board.paint = [&paints](TCanvas &) { ++paints; };
+    board.panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&board.panel));
+    QTRY_VERIFY(paints > 0);
+    const int before = paints;
+
+    TCanvas *canvas = board.box->Canvas;
+    setColours(*canvas, clRed, clRed);
+    canvas->Rectangle(10, 10, 40, 40);
+    QTRY_VERIFY(paints > before);
+    // That paint drew the overlay and used it up.
+    QCOMPARE(board.render().pixelColor(20, 20), kLightFace);
+}
+
+void TestCanvas::sharpAtDevicePixelRatio2()
+{
+    Board board;
+    board.paint = [](TCanvas &canvas) {
+        setColours(canvas, clBlack, clWhite);
+        canvas.Rectangle(10, 10, 30, 30);
+        setColours(canvas, clBlack, clRed);
+        canvas.Ellipse(40, 10, 100, 70);
+    };
+    const QImage image = board.render(2);
+
+    QCOMPARE(coloursOf(image), QSet<QRgb>({kLightFace.rgb(), kBlack.rgb(), kWhite.rgb(), kRed.rgb()}));
+    // Each logical pixel is two device pixels across and down.
+    const auto device = [&image](int x, int y) { return image.pixelColor(x, y); };
+    QCOMPARE(device(19, 20), kLightFace);
+    QCOMPARE(device(20, 20), kBlack);
+    QCOMPARE(device(21, 21), kBlack);
+    QCOMPARE(device(22, 22), kWhite);
+    QCOMPARE(device(59, 59), kBlack);
+    QCOMPARE(device(60, 60), kLightFace);
+    // The ellipse's leftmost pixels, on its middle rows 79 and 80.
+    for (int y : {79, 80}) {
+        QCOMPARE(device(79, y), kLightFace);
+        QCOMPARE(device(80, y), kBlack);
+        QCOMPARE(device(81, y), kBlack);
+        QCOMPARE(device(82, y), kRed);
+        QCOMPARE(device(199, y), kBlack);
+        QCOMPARE(device(200, y), kLightFace);
+    }
+}
+
+QTEST_MAIN(TestCanvas)
+#include "tst_canvas.moc"
