@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "app/Unit2.h"
 
+#include "practice/Practice.h"
+#include "practice/ResultPanel.h"
+#include "vcl/Text.h"
+
 TForm2 *Form2 = nullptr;
 
 TForm2::TForm2(QWidget *owner)
@@ -8,4 +12,45 @@ TForm2::TForm2(QWidget *owner)
 {
     setupUi(this);
     Loaded();
+    OnActivate = [this](TObject *sender) { FormActivate(sender); };
+    Button1->OnClick = [this](TObject *sender) { Button1Click(sender); };
+    Button2->OnClick = [this](TObject *sender) { Button2Click(sender); };
+    Edit1->OnKeyPress = [this](TObject *sender, char &key) { Edit1KeyPress(sender, key); };
+    PaintBox1->OnPaint = [this](TObject *sender) { PaintBox1Paint(sender); };
+}
+
+void TForm2::FormActivate(TObject *)
+{
+    StartPractice();
+    StaticText1->Caption = NextQuestion();
+    PaintBox1->setAccessibleDescription(QString());
+}
+
+void TForm2::Button1Click(TObject *)
+{
+    const AnswerResult result = CheckAnswer(Edit1->Text);
+    const TColor color = result.correct ? clGreen : clRed;
+    DrawFeedback(PaintBox1->Canvas, result.feedbackText, color);
+    DrawScoreChart(PaintBox1->Canvas);
+    // The panel speaks only in colour and shape; say it in words too.
+    PaintBox1->setAccessibleDescription(ToDisplayString(DescribeResult(result)));
+    Edit1->Text = "";
+    StaticText1->Caption = NextQuestion();
+    Edit1->setFocus();
+}
+
+void TForm2::Button2Click(TObject *)
+{
+    Close();
+}
+
+void TForm2::Edit1KeyPress(TObject *Sender, char &Key)
+{
+    if (Key == 13)
+        Button1Click(Sender);
+}
+
+void TForm2::PaintBox1Paint(TObject *)
+{
+    DrawScoreChart(PaintBox1->Canvas);
 }

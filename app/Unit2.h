@@ -2,6 +2,10 @@
 #pragma once
 
 // The practice window, opened modally from the main window.
+//
+// Each opening starts a practice and asks the first question. An answer, by
+// OK or Enter, is judged, shown in green or red beside the score pie, and the
+// next question follows at once. Finish closes the window.
 
 #include "ui_Unit2.h"
 #include "vcl/Forms.h"
@@ -12,6 +16,12 @@ class TForm2 : public TForm, public Ui::TForm2
 
 public:
     explicit TForm2(QWidget *owner = nullptr);
+
+    void Button1Click(TObject *Sender);
+    void FormActivate(TObject *Sender);
+    void Button2Click(TObject *Sender);
+    void Edit1KeyPress(TObject *Sender, char &Key);
+    void PaintBox1Paint(TObject *Sender);
 };
 
 extern TForm2 *Form2;

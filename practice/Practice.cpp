@@ -2,6 +2,7 @@
 #include "practice/Practice.h"
 
 #include <ctime>
+#include <string>
 
 PracticeStateData PracticeState;
 
@@ -120,4 +121,20 @@ AnswerResult CheckAnswer(const Text &answer)
         feedback += ", " + second + "     ";
     }
     return {correct, feedback};
+}
+
+Text DescribeResult(const AnswerResult &result)
+{
+    Text description = result.correct ? "Right" : "Wrong";
+    const Text &first = PracticeState.expectedFirst;
+    const Text &second = PracticeState.expectedSecond;
+    if (!first.empty() || !second.empty()) {
+        description += ": " + first;
+        if (!first.empty() && !second.empty())
+            description += " or ";
+        description += second;
+    }
+    description += ". " + std::to_string(PracticeState.correctCount) + " of "
+        + std::to_string(PracticeState.answerCount) + " correct.";
+    return description;
 }

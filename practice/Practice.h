@@ -41,3 +41,8 @@ void StartPractice();
 Text NextQuestion();
 // Judges the answer against the question last posed and counts it.
 AnswerResult CheckAnswer(const Text &answer);
+
+// The result of the answer last checked in words, for those who cannot see
+// the panel's colours and pie: the verdict, the right answer or answers and
+// the score, as in "Wrong: went or gone. 1 of 2 correct."
+Text DescribeResult(const AnswerResult &result);

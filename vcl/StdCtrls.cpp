@@ -6,6 +6,10 @@
 
 #include <QKeyEvent>
 
+#include <limits>
+
+#include <limits>
+
 namespace {
 
 constexpr char kCarriageReturn = 13;
@@ -16,7 +20,10 @@ constexpr char kCarriageReturn = 13;
 
 TEdit::TEdit(QWidget *parent)
     : QLineEdit(parent)
-{ }
+{
+    // No length limit, as on the designed platform (Qt's default is 32767).
+    setMaxLength(std::numeric_limits<int>::max());
+}
 
 std::string TEdit::textBytes() const
 {

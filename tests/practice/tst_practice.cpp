@@ -84,6 +84,8 @@ private Q_SLOTS:
 
     void scoreCountsEveryAnswer();
     void startPracticeZeroesScoreAndSeedsFromClock();
+    void resultInWords_data();
+    void resultInWords();
 };
 
 void TestPractice::initTestCase()
@@ -402,4 +404,31 @@ void TestPractice::startPracticeZeroesScoreAndSeedsFromClock()
 }
 
 QTEST_GUILESS_MAIN(TestPractice)
+void TestPractice::resultInWords_data()
+{
+    QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QByteArray>("description");
+
+    QTest::newRow("right") << QByteArray("went") << QByteArray("went") << QByteArray("Right: went. 1 of 1 correct.");
+    QTest::newRow("wrong, two accepted") << QByteArray("burnt/burned") << QByteArray("burn")
+                                         << QByteArray("Wrong: burnt or burned. 0 of 1 correct.");
+    QTest::newRow("slash first") << QByteArray("/b") << QByteArray("") << QByteArray("Wrong: b. 0 of 1 correct.");
+    QTest::newRow("empty slot") << QByteArray("") << QByteArray("x") << QByteArray("Wrong. 0 of 1 correct.");
+}
+
+void TestPractice::resultInWords()
+{
+    QFETCH(QByteArray, slot);
+    QFETCH(QByteArray, answer);
+    QFETCH(QByteArray, description);
+
+    FillWordTable({{{"w", slot.toStdString(), ""}, Verb}});
+    PracticeState.currentWord = 0;
+    PracticeState.askedForm = 1;
+    PracticeState.correctCount = PracticeState.answerCount = 0;
+    const AnswerResult result = CheckAnswer(answer.toStdString());
+    QCOMPARE(QByteArray::fromStdString(DescribeResult(result)), description);
+}
+
 #include "tst_practice.moc"

@@ -1,0 +1,262 @@
+// SPDX-License-Identifier: MIT
+// The practice window, opened from the real main window and driven as a user
+// would: questions, answers by Enter and OK, the result panel, Finish.
+
+#include "practice/Practice.h"
+#include "tests/support/ProgramFixture.h"
+
+#include <QAccessible>
+#include <QImage>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// Opens the practice window with the Practice button, runs the steps while
+// it is open modally, and closes it afterwards if the steps did not. The
+// click returns when the window's modal loop ends.
+template <class Steps> void whilePracticeIsOpen(Steps steps)
+{
+    QTimer::singleShot(0, Form1, [&] {
+        if (!QTest::qWaitForWindowActive(Form2))
+            qWarning("the practice window did not become active");
+        steps();
+        if (Form2->isVisible())
+            Form2->Close();
+    });
+    QTest::mouseClick(Form1->Button2, Qt::LeftButton);
+}
+
+struct PanelPixels
+{
+    int green = 0;
+    int red = 0;
+    int textGreen = 0; // below the disc, where the feedback text stands
+    int textRed = 0;
+};
+
+PanelPixels panelPixels()
+{
+    const QImage image = Form2->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    PanelPixels pixels;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb rgb = image.pixel(x, y);
+            // Text is antialiased: count pixels by their hue, not exact colour.
+            const int r = qRed(rgb), g = qGreen(rgb), b = qBlue(rgb);
+            const bool green = g > r + 40 && g > b + 40;
+            const bool red = r > g + 80 && r > b + 80;
+            (y < 102 ? pixels.green : pixels.textGreen) += green;
+            (y < 102 ? pixels.red : pixels.textRed) += red;
+        }
+    }
+    return pixels;
+}
+
+QString accessibleDescription(QWidget *widget)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible ? accessible->text(QAccessible::Description) : QString();
+}
+
+void answer(const QString &text, bool byEnter)
+{
+    QTest::keyClicks(Form2->Edit1, text);
+    if (byEnter)
+        QTest::keyClick(Form2->Edit1, Qt::Key_Return);
+    else
+        QTest::mouseClick(Form2->Button1, Qt::LeftButton);
+}
+
+} // namespace
+
+class TestPracticeWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void layoutAsDesigned();
+    void firstOpening();
+    void enterAndOkAnswerAlike();
+    void emptyAnswerIsWrong();
+    void repaintShowsTheChartAlone();
+    void finishAndTheCloseButtonCloseAlike_data();
+    void finishAndTheCloseButtonCloseAlike();
+    void secondOpeningRestartsTheScore();
+    void switchingProgramsKeepsThePractice();
+    void closingRightAfterAnAnswerLeavesNothingBehind();
+
+private:
+    std::unique_ptr<WordFolder> m_folder;
+    std::unique_ptr<ProgramFixture> m_program;
+};
+
+void TestPracticeWindow::init()
+{
+    m_folder = std::make_unique<WordFolder>();
+    // One verb whose two asked forms are the same, so "went" is always right.
+    m_folder->write("verbs.pxd", "go went went\n");
+    m_folder->write("nouns.pxd", "");
+    m_folder->write("adjadv.pxd", "");
+    m_program = std::make_unique<ProgramFixture>();
+    QVERIFY(m_program->start());
+}
+
+void TestPracticeWindow::cleanup()
+{
+    m_program.reset();
+    m_folder.reset();
+}
+
+void TestPracticeWindow::layoutAsDesigned()
+{
+    whilePracticeIsOpen([] {
+        QCOMPARE(Form2->windowTitle(), QString("Practice"));
+        QCOMPARE(Form2->size(), QSize(366, 149));
+        QVERIFY(!(Form2->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(Form2->PaintBox1->size(), QSize(135, 125));
+        QCOMPARE(Form2->PaintBox1->mapTo(Form2, QPoint(0, 0)), QPoint(218, 10));
+        QCOMPARE(Form2->StaticText1->font().pixelSize(), 13);
+        QCOMPARE(Form2->Edit1->font().pixelSize(), 11);
+        QCOMPARE(QApplication::activeModalWidget(), Form2);
+        // Tab runs answer box, OK, Finish.
+        for (QWidget *next : {static_cast<QWidget *>(Form2->Button1), static_cast<QWidget *>(Form2->Button2),
+                 static_cast<QWidget *>(Form2->Edit1)}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+    });
+}
+
+void TestPracticeWindow::firstOpening()
+{
+    whilePracticeIsOpen([] {
+        const QString question = Form2->StaticText1->text();
+        QVERIFY2(question == "Past Tense of\ngo" || question == "Past Participle of\ngo", qPrintable(question));
+        QVERIFY(Form2->Edit1->text().isEmpty());
+        QTRY_COMPARE(QApplication::focusWidget(), Form2->Edit1);
+        const PanelPixels pixels = panelPixels();
+        QCOMPARE(pixels.green + pixels.red + pixels.textGreen + pixels.textRed, 0);
+    });
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(Form2->isHidden());
+}
+
+void TestPracticeWindow::enterAndOkAnswerAlike()
+{
+    whilePracticeIsOpen([] {
+        answer("went", true);
+        QCOMPARE(PracticeState.answerCount, 1);
+        QCOMPARE(PracticeState.correctCount, 1);
+        QCOMPARE(Form2->Edit1->text(), QString()); // and no line break in it
+        QVERIFY(Form2->StaticText1->text().endsWith("\ngo"));
+        PanelPixels pixels = panelPixels();
+        QVERIFY(pixels.green > 5000 && pixels.red == 0);
+        QVERIFY(pixels.textGreen > 0 && pixels.textRed == 0);
+
+        QCOMPARE(accessibleDescription(Form2->PaintBox1), QString("Right: went. 1 of 1 correct."));
+
+        answer("gone", false); // wrong, by a mouse click on OK
+        QCOMPARE(accessibleDescription(Form2->PaintBox1), QString("Wrong: went. 1 of 2 correct."));
+        QCOMPARE(PracticeState.answerCount, 2);
+        QCOMPARE(PracticeState.correctCount, 1);
+        QCOMPARE(Form2->Edit1->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), Form2->Edit1);
+        pixels = panelPixels();
+        QVERIFY(pixels.green > 2000 && pixels.red > 2000);
+        QVERIFY(pixels.textRed > 0 && pixels.textGreen == 0);
+    });
+}
+
+void TestPracticeWindow::emptyAnswerIsWrong()
+{
+    whilePracticeIsOpen([] {
+        QTest::mouseClick(Form2->Button1, Qt::LeftButton);
+        QCOMPARE(PracticeState.answerCount, 1);
+        QCOMPARE(PracticeState.correctCount, 0);
+        const PanelPixels pixels = panelPixels();
+        QVERIFY(pixels.red > 5000 && pixels.textRed > 0); // "went" in red, the pie red
+    });
+}
+
+void TestPracticeWindow::repaintShowsTheChartAlone()
+{
+    whilePracticeIsOpen([] {
+        answer("went", true);
+        QCOMPARE(panelPixels().textGreen > 0, true); // the answer's own drawing
+        const PanelPixels repainted = panelPixels(); // any later paint
+        QVERIFY(repainted.green > 5000);
+        QCOMPARE(repainted.textGreen, 0);
+    });
+}
+
+void TestPracticeWindow::finishAndTheCloseButtonCloseAlike_data()
+{
+    QTest::addColumn<bool>("byFinish");
+    QTest::newRow("Finish") << true;
+    QTest::newRow("title bar's close button") << false;
+}
+
+void TestPracticeWindow::finishAndTheCloseButtonCloseAlike()
+{
+    QFETCH(bool, byFinish);
+    bool closedAtOnce = false;
+    whilePracticeIsOpen([&] {
+        answer("went", true);
+        if (byFinish)
+            QTest::mouseClick(Form2->Button2, Qt::LeftButton);
+        else
+            Form2->close(); // what the window system's close request does
+        closedAtOnce = Form2->isHidden();
+    });
+    QVERIFY(closedAtOnce);
+    QCOMPARE(Application->ActiveForm(), Form1);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(Form1->StringGrid1->RowCount, 1); // the main window as it was
+}
+
+void TestPracticeWindow::secondOpeningRestartsTheScore()
+{
+    whilePracticeIsOpen([] {
+        answer("went", true);
+        QTest::keyClicks(Form2->Edit1, "unsent");
+    });
+    whilePracticeIsOpen([] {
+        QCOMPARE(PracticeState.answerCount, 0);
+        QCOMPARE(Form2->Edit1->text(), QString("unsent"));
+        const PanelPixels pixels = panelPixels();
+        QCOMPARE(pixels.green + pixels.red + pixels.textGreen + pixels.textRed, 0);
+        QVERIFY(Form2->StaticText1->text().endsWith("\ngo"));
+    });
+}
+
+void TestPracticeWindow::switchingProgramsKeepsThePractice()
+{
+    whilePracticeIsOpen([] {
+        answer("went", true);
+        const QString question = Form2->StaticText1->text();
+        QApplication::setActiveWindow(nullptr);
+        QApplication::setActiveWindow(Form2);
+        QTest::qWait(20);
+        QCOMPARE(PracticeState.answerCount, 1);
+        QCOMPARE(Form2->StaticText1->text(), question);
+    });
+}
+
+void TestPracticeWindow::closingRightAfterAnAnswerLeavesNothingBehind()
+{
+    whilePracticeIsOpen([] {
+        answer("went", true);
+        Form2->Close(); // before the panel was painted again
+    });
+    whilePracticeIsOpen([] {
+        const PanelPixels pixels = panelPixels();
+        QCOMPARE(pixels.green + pixels.red + pixels.textGreen + pixels.textRed, 0);
+    });
+}
+
+QTEST_MAIN(TestPracticeWindow)
+#include "tst_practicewindow.moc"
