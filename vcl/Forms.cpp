@@ -59,8 +59,9 @@ TForm::TForm(QWidget *owner)
 void TForm::setMaximizeBox(bool on)
 {
     m_maximizeBox = on;
-    Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-        | Qt::WindowCloseButtonHint;
+    // Without CustomizeWindowHint window managers get Qt's default buttons.
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
     if (on)
         flags |= Qt::WindowMaximizeButtonHint;
     setWindowFlags(flags);
@@ -192,8 +193,6 @@ void TApplication::adopt(TForm *form)
 
 void TApplication::ShowMainForm()
 {
-    if (!Title.empty())
-        QGuiApplication::setApplicationDisplayName(ToDisplayString(Title));
     if (!m_mainForm)
         return;
     if (!m_mainForm->m_placed)
