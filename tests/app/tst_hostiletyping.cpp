@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: MIT
+// Whatever the user types or pastes, the windows judge and show it without
+// failing: very long texts, control characters, text that is not valid
+// Unicode, and feedback far wider than the result panel.
+
+#include "practice/Practice.h"
+#include "tests/support/ProgramFixture.h"
+
+#include <QClipboard>
+#include <QImage>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+void paste(QLineEdit *box, const QString &text)
+{
+    box->clear();
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
+
+} // namespace
+
+class TestHostileTyping : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void pastedTexts_data();
+    void pastedTexts();
+    void feedbackWiderThanThePanelIsCutAtItsEdges();
+
+private:
+    std::unique_ptr<WordFolder> m_folder;
+    std::unique_ptr<ProgramFixture> m_program;
+};
+
+void TestHostileTyping::init()
+{
+    m_folder = std::make_unique<WordFolder>();
+    // The noun's plural has a second form of 70 characters (a word line
+    // holds fewer than 79), so its feedback is far wider than the panel.
+    m_folder->write("verbs.pxd", "");
+    m_folder->write("nouns.pxd", "wide w/" + QByteArray(70, 'W') + "\n");
+    m_folder->write("adjadv.pxd", "");
+    m_program = std::make_unique<ProgramFixture>();
+    QVERIFY(m_program->start());
+}
+
+void TestHostileTyping::cleanup()
+{
+    m_program.reset();
+    m_folder.reset();
+}
+
+void TestHostileTyping::pastedTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("100,000 characters") << QString(100000, 'w');
+    QTest::newRow("control characters") << QString::fromUtf8("w\x01\x07\x1b\x7f\x1a");
+    QTest::newRow("a lone surrogate") << QString(QChar(0xD800)) + "w";
+    QTest::newRow("right-to-left and combining marks") << QString::fromUtf8("\xe2\x80\xae"
+                                                                            "w\xcc\x81");
+}
+
+void TestHostileTyping::pastedTexts()
+{
+    QFETCH(QString, text);
+
+    paste(Form1->Edit1, text);
+    QTest::keyClick(Form1->Edit1, Qt::Key_Return);
+    QCOMPARE(Form1->StringGrid1->RowCount, 1);
+    QCOMPARE(std::string(Form1->StringGrid1->Cells[0][0]), std::string("No words found"));
+
+    bool judged = false;
+    QTimer::singleShot(0, Form1, [&] {
+        paste(Form2->Edit1, text);
+        QTest::keyClick(Form2->Edit1, Qt::Key_Return);
+        judged = PracticeState.answerCount == 1 && PracticeState.correctCount == 0;
+        Form2->PaintBox1->grab(); // the drawing runs
+        Form2->Close();
+    });
+    QTest::mouseClick(Form1->Button2, Qt::LeftButton);
+    QVERIFY(judged);
+}
+
+void TestHostileTyping::feedbackWiderThanThePanelIsCutAtItsEdges()
+{
+    QImage image;
+    QTimer::singleShot(0, Form1, [&] {
+        QTest::keyClick(Form2->Edit1, Qt::Key_Return);
+        image = Form2->PaintBox1->grab().toImage();
+        Form2->Close();
+    });
+    QTest::mouseClick(Form1->Button2, Qt::LeftButton);
+
+    // The text runs from beyond the left edge to beyond the right one: both
+    // edge columns carry red ink in the text's rows, and nothing failed.
+    const auto redIn = [&](int x) {
+        for (int y = 107; y < 121; ++y) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > c.green() + 80)
+                return true;
+        }
+        return false;
+    };
+    QCOMPARE(image.size(), QSize(135, 125));
+    QVERIFY(redIn(0));
+    QVERIFY(redIn(134));
+}
+
+QTEST_MAIN(TestHostileTyping)
+#include "tst_hostiletyping.moc"
