@@ -7,7 +7,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh" build
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then
-    echo "run: no display to show the window on (DISPLAY is not set); the program is built in build/app/" >&2
+    echo "run: no display to show the window on (DISPLAY is not set); the program is built as build/app/plexidor-english" >&2
     exit 1
 fi
 cd "$root/data"
