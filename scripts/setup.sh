@@ -9,7 +9,7 @@ packages=(
     fonts-liberation2
     xvfb xauth x11-utils
     clang libclang-rt-14-dev
-    dpkg-dev desktop-file-utils appstream
+    dpkg-dev desktop-file-utils appstream strace
 )
 
 missing=()

@@ -1,0 +1,166 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Checks what a user gets: installs into a scratch prefix, builds the Debian
+# package, unpacks it into a scratch root, validates the desktop entry and the
+# metainfo, and starts the unpacked program the way its desktop entry says.
+#
+# Usage: check_package.sh CMAKE CPACK BUILD_DIR APP_ID
+# Exits 77 (skipped) when a tool it needs is missing or tracing is not allowed.
+set -euo pipefail
+
+cmake=$1 cpack=$2 build_dir=$3 app_id=$4
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+
+for tool in "$cpack" dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli strace timeout; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed (scripts/setup.sh installs it)"; exit 77; }
+done
+# Containers may forbid ptrace; then the program's file opens cannot be seen.
+strace -o /dev/null true 2>/dev/null || { echo "SKIP: strace may not trace here"; exit 77; }
+
+work=$(mktemp -d)
+runner=""
+cleanup() {
+    [ -n "$runner" ] && kill -TERM "$runner" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# Prints the value of KEY in a desktop entry.
+desktop_value() { sed -n "s/^$2=//p" "$1"; }
+
+validate() { # desktop entry, metainfo
+    desktop-file-validate "$1" || fail "desktop-file-validate rejects $1"
+    appstreamcli validate --no-net "$2" || fail "appstreamcli rejects $2"
+    grep -q "<launchable type=\"desktop-id\">$(basename "$1")</launchable>" "$2" \
+        || fail "the metainfo does not launch $(basename "$1")"
+}
+
+# Prints how the traced opens of NAME in LOG ended: "ok", the error name
+# (ENOENT, ...), or nothing while none has ended yet.
+open_outcome() { # log name
+    sed -nE "s/^openat\([^,]*, \"$2\", .*\) = ([0-9]+|-1 ([A-Z]+) .*)$/\1/p" "$1" | tail -n 1 |
+        sed -E 's/^[0-9]+$/ok/; s/^-1 ([A-Z]+) .*/\1/'
+}
+
+# Starts BINARY in FOLDER under strace and waits until the opens of the word
+# files named in EXPECT ("name=ok" or "name=ENOENT") have been traced, or one
+# has ended otherwise. Checks the program is still running a moment later
+# (it waits in its window or in a message box), then stops it.
+run_traced() { # folder binary log expect...
+    local folder=$1 binary=$2 log=$3
+    shift 3
+    : >"$log"
+    # timeout ends the whole group, the program with it, even if this script
+    # is killed first.
+    (cd "$folder" && exec timeout 60 strace -o "$log" -e trace=openat "$binary") &
+    runner=$!
+    local expectation name want outcome matched contrary deadline=$((SECONDS + 20))
+    while :; do
+        matched=0 contrary=""
+        for expectation in "$@"; do
+            name=${expectation%=*} want=${expectation#*=}
+            outcome=$(open_outcome "$log" "$name")
+            if [ "$outcome" = "$want" ]; then
+                matched=$((matched + 1))
+            elif [ -n "$outcome" ]; then
+                contrary+=" $name=$outcome"
+            fi
+        done
+        [ "$matched" -eq $# ] || [ -n "$contrary" ] || [ "$SECONDS" -ge "$deadline" ] && break
+        kill -0 "$runner" 2>/dev/null || break
+        sleep 0.1
+    done
+    sleep 0.5
+    if kill -0 "$runner" 2>/dev/null; then
+        kill -TERM "$runner"
+        wait "$runner" || true
+    else
+        wait "$runner" || true
+        fail "the program started in $folder ended by itself: $(grep '^+++' "$log" || true)"
+    fi
+    runner=""
+    [ "$matched" -eq $# ] || fail "in $folder, expected opens $* but traced: $(grep -F .pxd "$log" || echo none)"
+}
+
+words=(verbs.pxd nouns.pxd adjadv.pxd)
+
+echo "== cmake --install into a scratch prefix"
+prefix=$work/prefix
+"$cmake" --install "$build_dir" --prefix "$prefix" >/dev/null
+entry=$prefix/share/applications/$app_id.desktop
+validate "$entry" "$prefix/share/metainfo/$app_id.metainfo.xml"
+# The working folder must follow the prefix installed into.
+path=$(desktop_value "$entry" Path)
+case $path in
+    "$prefix"/*) ;;
+    *) fail "Path=$path is not under the prefix $prefix" ;;
+esac
+for word in "${words[@]}"; do
+    [ -f "$path/$word" ] || fail "$word is not in the desktop entry's Path $path"
+done
+
+echo "== cpack -G DEB"
+"$cpack" -G DEB --config "$build_dir/CPackConfig.cmake" -B "$work/cpack" >"$work/cpack.log" 2>&1 \
+    || { cat "$work/cpack.log"; fail "cpack failed"; exit 1; }
+debs=("$work"/cpack/*.deb)
+if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+    fail "expected one package, got: ${debs[*]}"
+    exit 1
+fi
+deb=${debs[0]}
+
+# Exactly these files, so that no library, header or test slips in.
+expected_files=(
+    ./usr/bin/plexidor-english
+    ./usr/share/doc/plexidor-english/copyright
+    "./usr/share/applications/$app_id.desktop"
+    "./usr/share/icons/hicolor/128x128/apps/$app_id.png"
+    "./usr/share/icons/hicolor/16x16/apps/$app_id.png"
+    "./usr/share/icons/hicolor/256x256/apps/$app_id.png"
+    "./usr/share/icons/hicolor/32x32/apps/$app_id.png"
+    "./usr/share/icons/hicolor/48x48/apps/$app_id.png"
+    "./usr/share/icons/hicolor/64x64/apps/$app_id.png"
+    "./usr/share/icons/hicolor/scalable/apps/$app_id.svg"
+    "./usr/share/metainfo/$app_id.metainfo.xml"
+    ./usr/share/plexidor-english/adjadv.pxd
+    ./usr/share/plexidor-english/nouns.pxd
+    ./usr/share/plexidor-english/verbs.pxd
+)
+actual=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | LC_ALL=C sort)
+expected=$(printf '%s\n' "${expected_files[@]}" | LC_ALL=C sort)
+[ "$actual" = "$expected" ] || fail "package contents differ (< expected, > packaged):
+$(diff <(echo "$expected") <(echo "$actual") || true)"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 fonts-liberation2; do
+    [[ ", $depends," == *", $package "* || ", $depends," == *", $package,"* ]] \
+        || fail "Depends lacks $package: $depends"
+done
+[ "$(dpkg-deb -f "$deb" Package)" = plexidor-english ] || fail "package name is $(dpkg-deb -f "$deb" Package)"
+
+echo "== the unpacked package"
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+entry=$root/usr/share/applications/$app_id.desktop
+validate "$entry" "$root/usr/share/metainfo/$app_id.metainfo.xml"
+path=$(desktop_value "$entry" Path)
+exec_line=$(desktop_value "$entry" Exec)
+[ "$path" = /usr/share/plexidor-english ] || fail "the package's Path is $path"
+[ "$(desktop_value "$entry" Icon)" = "$app_id" ] || fail "the package's Icon is not $app_id"
+[ -x "$root/usr/bin/$exec_line" ] || fail "Exec=$exec_line is not a program in /usr/bin"
+
+echo "== started as the desktop entry says"
+run_traced "$root$path" "$root/usr/bin/$exec_line" "$work/run.log" verbs.pxd=ok nouns.pxd=ok adjadv.pxd=ok
+
+# The same program started elsewhere finds no word list: proof that the
+# trace tells the two apart. The first "File error" box is modal, so only the
+# first file is tried while it waits.
+echo "== started in an empty folder"
+mkdir "$work/empty"
+run_traced "$work/empty" "$root/usr/bin/$exec_line" "$work/empty.log" verbs.pxd=ENOENT
+
+[ "$failures" -eq 0 ] || { echo "$failures check(s) failed"; exit 1; }
+echo "all package checks passed"
