@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fcntl.h>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -77,20 +79,25 @@ void splitIntoForms(const char *piece, WordEntry &entry)
     }
 }
 
-// Opens a word file for reading, or returns null when it cannot be used: it
-// is missing, unreadable, or a directory (which fopen() accepts on POSIX but
-// which holds no text).
+// Opens a word file for reading, or returns null when it cannot be used:
+// missing, unreadable, or anything but a regular file. A directory opens on
+// POSIX but holds no text; a named pipe with no writer would block the start
+// for good, which is why the open does not wait; a device has no end.
 std::FILE *openWordFile(const char *name)
 {
-    std::FILE *file = std::fopen(name, "rb");
-    if (!file)
+    const int descriptor = ::open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
         return nullptr;
     struct stat status
     { };
-    if (fstat(fileno(file), &status) != 0 || S_ISDIR(status.st_mode)) {
-        std::fclose(file);
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
         return nullptr;
     }
+    // Reads of a regular file never wait, so O_NONBLOCK changes nothing here.
+    std::FILE *file = fdopen(descriptor, "rb");
+    if (!file)
+        ::close(descriptor);
     return file;
 }
 

@@ -1,0 +1,209 @@
+// SPDX-License-Identifier: MIT
+// Word files nobody wrote as word files. Whatever stands under a word file's
+// name, reading the files at the start must not crash or hang, must keep the
+// words the other files give, must tell the user what it could not use, and
+// must fill the table only with forms the windows can show as single words.
+//
+// The ordinary line format, a directory or a dangling symlink in a word
+// file's place, and files full beyond the table are in tst_wordfiles.cpp.
+
+#include "tests/support/MessageBoxCatcher.h"
+#include "tests/support/WordFixtures.h"
+#include "vcl/Forms.h"
+#include "words/WordFiles.h"
+
+#include <QTest>
+
+#include <sys/stat.h>
+
+#include <random>
+#include <string_view>
+
+namespace {
+
+constexpr int kMiB = 1024 * 1024;
+
+// The hostile file is always nouns.pxd, between two good ones, so every test
+// also shows that the files around it are still read.
+const QByteArray kVerbs = "swim swam swum\n";
+const QByteArray kAdjectives = "good better best\n";
+
+QByteArray entryText(int index)
+{
+    const WordEntry &entry = WordTable[index];
+    return QByteArray::fromStdString(entry.forms[0] + "|" + entry.forms[1] + "|" + entry.forms[2]);
+}
+
+// std::mt19937's output is fixed by the standard (unlike the distributions),
+// so these are the same bytes on every machine. Random bytes soon hold a
+// Ctrl-Z or a zero byte at the start of a piece, either of which ends the
+// file; without those two the whole of them is read.
+QByteArray randomBytes(int size, bool withFileEnds)
+{
+    std::mt19937 generator(20240611);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char &byte : bytes) {
+        byte = static_cast<char>(generator() & 0xFF);
+        if (!withFileEnds && (byte == '\0' || byte == '\x1a'))
+            byte = 'z';
+    }
+    return bytes;
+}
+
+QByteArray repeated(const QByteArray &piece, int times)
+{
+    QByteArray bytes;
+    for (int i = 0; i < times; ++i)
+        bytes += piece;
+    return bytes;
+}
+
+// Every form in use is one word the grid and the drill can show: no
+// separator, no zero byte (which would cut the text short on its way to the
+// window) and no longer than a line piece.
+void verifyShowableForms()
+{
+    constexpr std::string_view kNotInAForm(" \n\r\0", 4);
+    for (int i = 0; i < wordCount; ++i) {
+        for (const Text &form : WordTable[i].forms) {
+            QVERIFY2(form.size() <= 79, qPrintable(QString("entry %1 has a form of %2 bytes").arg(i).arg(form.size())));
+            QVERIFY2(form.find_first_of(kNotInAForm) == Text::npos,
+                qPrintable(QString("entry %1 has a form with a space, line end or zero byte").arg(i)));
+        }
+    }
+}
+
+} // namespace
+
+class TestHostileFiles : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { ClearWordTable(); }
+
+    void hostileBytes_data();
+    void hostileBytes();
+    void hostileEntries_data();
+    void hostileEntries();
+
+private:
+    TApplication m_application;
+};
+
+void TestHostileFiles::hostileBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("nounEntries"); // -1: as many as the bytes happen to give
+    QTest::addColumn<QByteArray>("firstNoun"); // empty: not checked
+    QTest::addColumn<QString>("stoppedIn"); // the file a "Too many words" box names; empty: no box
+
+    QTest::newRow("empty file") << QByteArray() << 0 << QByteArray() << QString();
+    // A Ctrl-Z or a zero byte ends the file it is in, not the reading.
+    QTest::newRow("only Ctrl-Z") << QByteArray("\x1a") << 0 << QByteArray() << QString();
+    QTest::newRow("only zero bytes") << QByteArray(4096, '\0') << 0 << QByteArray() << QString();
+    QTest::newRow("zero byte mid-line") << QByteArray("ox\0 junk oxen\nmouse mice\n", 25) << 2 << QByteArray("ox||")
+                                        << QString();
+    QTest::newRow("1 MiB of random bytes") << randomBytes(kMiB, true) << -1 << QByteArray() << QString();
+    QTest::newRow("1 MiB of random bytes, none ending the file")
+        << randomBytes(kMiB, false) << 999 << QByteArray() << "nouns.pxd";
+    // 79-byte pieces: the verb and 999 of them fill the table, and the box
+    // names the file reading stopped in.
+    QTest::newRow("one line of 1 MiB") << QByteArray(kMiB, 'x') + "\n"
+                                       << 999 << QByteArray(79, 'x') + "||"
+                                       << "nouns.pxd";
+    // With CR-only line ends the whole file is one line: 200 x 10 bytes
+    // without the CRs, in pieces of 79.
+    QTest::newRow("CR-only line ends") << repeated("mouse mice\r", 200) << 26 << QByteArray("mouse|micemouse|micemouse")
+                                       << QString();
+    // Truncated sequence, UTF-16 surrogate, five-byte form, bytes never in
+    // UTF-8: all kept as they are, for the windows to decode.
+    QTest::newRow("invalid UTF-8") << QByteArray("\xc3\x28 \xed\xa0\x80 \xf8\x88\x80\x80\x80\n\xff\xfe\xfd\n") << 2
+                                   << QByteArray("\xc3\x28|\xed\xa0\x80|\xf8\x88\x80\x80\x80") << QString();
+}
+
+void TestHostileFiles::hostileBytes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, nounEntries);
+    QFETCH(QByteArray, firstNoun);
+    QFETCH(QString, stoppedIn);
+
+    WordFolder folder;
+    folder.write("verbs.pxd", kVerbs);
+    folder.write("nouns.pxd", bytes);
+    folder.write("adjadv.pxd", kAdjectives);
+    MessageBoxCatcher boxes;
+
+    LoadWordFiles();
+
+    const bool stopped = !stoppedIn.isEmpty();
+    if (stopped) {
+        QCOMPARE(boxes.captions(), QStringList {"Too many words"});
+        QVERIFY2(boxes.texts()[0].contains(stoppedIn), qPrintable(boxes.texts()[0]));
+        QCOMPARE(wordCount, kMaxWords);
+    } else {
+        QCOMPARE(boxes.captions(), QStringList {});
+        QVERIFY(wordCount >= 2);
+        QCOMPARE(entryText(wordCount - 1), QByteArray("good|better|best"));
+        QCOMPARE(WordTable[wordCount - 1].kind, AdjectiveAdverb);
+    }
+    QCOMPARE(entryText(0), QByteArray("swim|swam|swum"));
+    QCOMPARE(WordTable[0].kind, Verb);
+
+    const int nouns = wordCount - (stopped ? 1 : 2);
+    if (nounEntries >= 0)
+        QCOMPARE(nouns, nounEntries);
+    for (int i = 1; i <= nouns; ++i)
+        QCOMPARE(WordTable[i].kind, Noun);
+    if (!firstNoun.isEmpty())
+        QCOMPARE(entryText(1), firstNoun);
+    verifyShowableForms();
+}
+
+void TestHostileFiles::hostileEntries_data()
+{
+    QTest::addColumn<QString>("target"); // what nouns.pxd links to, in the word folder unless absolute
+    QTest::addColumn<bool>("fileError"); // whether a "File error" box names it
+
+    // Opening through the link succeeds; only the check of what was opened
+    // can tell it is no file.
+    QTest::newRow("symlink to a directory") << "folder" << true;
+    QTest::newRow("symlink to itself") << "nouns.pxd" << true;
+    // Only regular files are word files: a device has no end, and a named
+    // pipe with no writer would hold up the start for good.
+    QTest::newRow("symlink to an endless device") << "/dev/zero" << true;
+    QTest::newRow("symlink to a named pipe") << "pipe" << true;
+}
+
+void TestHostileFiles::hostileEntries()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, fileError);
+
+    WordFolder folder;
+    folder.write("verbs.pxd", kVerbs);
+    folder.write("adjadv.pxd", kAdjectives);
+    QVERIFY(QDir().mkdir(folder.path("folder")));
+    QCOMPARE(mkfifo(QFile::encodeName(folder.path("pipe")).constData(), 0600), 0);
+    const QString linkTarget = QDir::isAbsolutePath(target) ? target : folder.path(target);
+    QVERIFY(QFile::link(linkTarget, folder.path("nouns.pxd")));
+    MessageBoxCatcher boxes;
+
+    LoadWordFiles();
+
+    if (fileError) {
+        QCOMPARE(boxes.captions(), QStringList {"File error"});
+        QCOMPARE(boxes.texts(), QStringList {"nouns.pxd"});
+    } else {
+        QCOMPARE(boxes.captions(), QStringList {});
+    }
+    QCOMPARE(wordCount, 2);
+    QCOMPARE(entryText(0), QByteArray("swim|swam|swum"));
+    QCOMPARE(entryText(1), QByteArray("good|better|best"));
+    QCOMPARE(WordTable[1].kind, AdjectiveAdverb);
+    verifyShowableForms();
+}
+
+QTEST_MAIN(TestHostileFiles)
+#include "tst_hostilefiles.moc"
