@@ -44,9 +44,7 @@ void TestHostileTyping::init()
     m_folder = std::make_unique<WordFolder>();
     // The noun's plural has a second form of 70 characters (a word line
     // holds fewer than 79), so its feedback is far wider than the panel.
-    m_folder->write("verbs.pxd", "");
-    m_folder->write("nouns.pxd", "wide w/" + QByteArray(70, 'W') + "\n");
-    m_folder->write("adjadv.pxd", "");
+    m_folder->writeWordFiles("", "wide w/" + QByteArray(70, 'W') + "\n", "");
     m_program = std::make_unique<ProgramFixture>();
     QVERIFY(m_program->start());
 }

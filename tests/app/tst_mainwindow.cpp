@@ -49,9 +49,7 @@ private Q_SLOTS:
 void TestMainWindow::layoutAsDesigned()
 {
     WordFolder folder;
-    folder.write("verbs.pxd", "go went gone\n");
-    folder.write("nouns.pxd", "");
-    folder.write("adjadv.pxd", "");
+    folder.writeWordFiles("go went gone\n", "", "");
     ProgramFixture program;
     QVERIFY(program.start());
 
@@ -92,9 +90,7 @@ void TestMainWindow::allWordFilesMissing()
 void TestMainWindow::listsEveryWordInOrder()
 {
     WordFolder folder;
-    folder.write("verbs.pxd", "swim swam swum\nbe was/were been\n");
-    folder.write("nouns.pxd", "mouse mice\nox oxen extra\n");
-    folder.write("adjadv.pxd", "good better best\n");
+    folder.writeWordFiles("swim swam swum\nbe was/were been\n", "mouse mice\nox oxen extra\n", "good better best\n");
     MessageBoxCatcher boxes;
     ProgramFixture program;
     QVERIFY(program.start());
@@ -150,9 +146,7 @@ void TestMainWindow::helpAndAbout()
     QFETCH(QString, text);
 
     WordFolder folder;
-    folder.write("verbs.pxd", "go went gone\n");
-    folder.write("nouns.pxd", "");
-    folder.write("adjadv.pxd", "");
+    folder.writeWordFiles("go went gone\n", "", "");
     ProgramFixture program;
     QVERIFY(program.start());
     Form1->Edit1->setText("keep me");
@@ -175,9 +169,7 @@ void TestMainWindow::helpAndAbout()
 void TestMainWindow::activationFillsTheListOnce()
 {
     WordFolder folder;
-    folder.write("verbs.pxd", "go went gone\n");
-    folder.write("nouns.pxd", "");
-    folder.write("adjadv.pxd", "");
+    folder.writeWordFiles("go went gone\n", "", "");
     ProgramFixture program;
     QVERIFY(program.start());
     QCOMPARE(wordCount, 1);
@@ -204,9 +196,7 @@ void TestMainWindow::activationFillsTheListOnce()
 void TestMainWindow::exitEndsTheMessageLoop()
 {
     WordFolder folder;
-    folder.write("verbs.pxd", "");
-    folder.write("nouns.pxd", "");
-    folder.write("adjadv.pxd", "");
+    folder.writeWordFiles("", "", "");
     ProgramFixture program;
     bool clicked = false;
     QTimer::singleShot(100, Form1, [&] {

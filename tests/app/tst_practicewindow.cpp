@@ -98,9 +98,7 @@ void TestPracticeWindow::init()
 {
     m_folder = std::make_unique<WordFolder>();
     // One verb whose two asked forms are the same, so "went" is always right.
-    m_folder->write("verbs.pxd", "go went went\n");
-    m_folder->write("nouns.pxd", "");
-    m_folder->write("adjadv.pxd", "");
+    m_folder->writeWordFiles("go went went\n", "", "");
     m_program = std::make_unique<ProgramFixture>();
     QVERIFY(m_program->start());
 }

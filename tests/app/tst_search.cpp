@@ -53,9 +53,8 @@ void TestSearch::init()
     m_program.reset();
     m_folder.reset();
     m_folder = std::make_unique<WordFolder>();
-    m_folder->write("verbs.pxd", "swim swam swum\nsing sang sung\nsink sank sunk\nbe was/were been\n");
-    m_folder->write("nouns.pxd", "man men\n");
-    m_folder->write("adjadv.pxd", "caf\xc3\xa9 x y\n");
+    m_folder->writeWordFiles(
+        "swim swam swum\nsing sang sung\nsink sank sunk\nbe was/were been\n", "man men\n", "caf\xc3\xa9 x y\n");
     m_program = std::make_unique<ProgramFixture>();
     QVERIFY(m_program->start());
     Form1->Edit1->setFocus();

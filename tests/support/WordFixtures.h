@@ -44,6 +44,13 @@ public:
         if (file.open(QIODevice::WriteOnly))
             file.write(bytes);
     }
+    // The three word files at once, in the order the program reads them.
+    void writeWordFiles(const QByteArray &verbs, const QByteArray &nouns, const QByteArray &adjectives) const
+    {
+        write("verbs.pxd", verbs);
+        write("nouns.pxd", nouns);
+        write("adjadv.pxd", adjectives);
+    }
     QString path(const QString &name) const { return m_dir.filePath(name); }
 
 private:

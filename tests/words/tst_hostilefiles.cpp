@@ -130,9 +130,7 @@ void TestHostileFiles::hostileBytes()
     QFETCH(QString, stoppedIn);
 
     WordFolder folder;
-    folder.write("verbs.pxd", kVerbs);
-    folder.write("nouns.pxd", bytes);
-    folder.write("adjadv.pxd", kAdjectives);
+    folder.writeWordFiles(kVerbs, bytes, kAdjectives);
     MessageBoxCatcher boxes;
 
     LoadWordFiles();

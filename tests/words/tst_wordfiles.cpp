@@ -109,9 +109,7 @@ void TestWordFiles::lineFormat()
 void TestWordFiles::filesAreReadInOrderWithTheirKinds()
 {
     WordFolder folder;
-    folder.write("verbs.pxd", "swim swam swum\nbe was/were been\n");
-    folder.write("nouns.pxd", "man men\n");
-    folder.write("adjadv.pxd", "good better best\n");
+    folder.writeWordFiles("swim swam swum\nbe was/were been\n", "man men\n", "good better best\n");
     MessageBoxCatcher boxes;
 
     LoadWordFiles();
@@ -188,9 +186,7 @@ void TestWordFiles::capacity()
     QFETCH(QString, stoppedIn);
 
     WordFolder folder;
-    folder.write("verbs.pxd", lines(verbs, "v"));
-    folder.write("nouns.pxd", lines(nouns, "n"));
-    folder.write("adjadv.pxd", lines(adjectives, "a"));
+    folder.writeWordFiles(lines(verbs, "v"), lines(nouns, "n"), lines(adjectives, "a"));
     WordTable[kMaxWords - 1].forms[0] = "last"; // must not be overwritten beyond the table
     MessageBoxCatcher boxes;
 
