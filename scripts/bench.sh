@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in Release into build-bench/ and prints their figures:
+# the two windows' work in process (on Qt's offscreen platform), then the
+# start-up time and peak memory of the program against minimal Qt Widgets
+# windows, in turns, under an Xvfb of its own. Figures, not pass/fail: it
+# fails only when something cannot be built or run. A few minutes at most.
+#
+#   BENCH_REPETITIONS=5 BENCH_ROUNDS=20 scripts/bench.sh
+#
+# Raw output is kept in build-bench/bench-results/.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+dir="$root/build-bench"
+results="$dir/bench-results"
+repetitions=${BENCH_REPETITIONS:-5}
+rounds=${BENCH_ROUNDS:-20}
+settle_ms=300
+
+"$root/scripts/setup.sh"
+
+# What the benchmarks need beyond what building and testing need.
+packages=(libbenchmark-dev libxcb1-dev pkg-config xvfb)
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    sudo=""
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null || { echo "bench: run as root or install sudo to install: ${missing[*]}" >&2; exit 1; }
+        sudo="sudo"
+    fi
+    echo "bench: installing ${missing[*]}"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# Tests are left out: they are not measured, and building them would only
+# make the benchmarks wait.
+cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLEXIDOR_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$dir" --target plexidor-english bench_windows floor_window floor_text_window startwatch
+mkdir -p "$results"
+
+# A desktop session has these. Without a session bus every Qt program forks
+# to look for a bus launcher at start-up, which adds the same noisy
+# milliseconds to the program and the floors alike.
+runtime=$(mktemp -d)
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$runtime}
+export DBUS_SESSION_BUS_ADDRESS=${DBUS_SESSION_BUS_ADDRESS:-disabled:}
+
+# Others' builds on the same cores stretch wall-clock figures; when allowed,
+# the measured processes (and the X server they talk to) run at a higher
+# priority so that they are preempted less.
+priority=()
+if [ "$(id -u)" -eq 0 ]; then
+    priority=(nice -n -10)
+fi
+load() { cut -d' ' -f1-3 /proc/loadavg; }
+load_before=$(load)
+
+xvfb=""
+cleanup() {
+    if [ -n "$xvfb" ]; then
+        kill "$xvfb" 2>/dev/null || true
+    fi
+    rm -rf "$runtime"
+}
+trap cleanup EXIT
+
+echo
+echo "== in process: the windows' work on the offscreen platform ($repetitions repetitions)"
+# Repetitions of all benchmarks are interleaved in random order, so that a
+# slow spell of the machine is spread over all of them instead of hitting one.
+QT_QPA_PLATFORM=offscreen "${priority[@]}" "$dir/bench/bench_windows" --benchmark_repetitions="$repetitions" \
+    --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true --benchmark_color=false \
+    --benchmark_out="$results/windows.json" --benchmark_out_format=json \
+    >"$results/windows.txt" 2>"$results/windows.err"
+echo "(raw: $results/windows.txt)"
+
+echo
+echo "== start-up: exec to window mapped, $rounds rounds in turns after 2 warm-up rounds"
+# Xvfb picks a free display itself and writes its number once it is ready.
+displayfile="$runtime/display"
+"${priority[@]}" Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayfile" 2>"$results/xvfb.err" &
+xvfb=$!
+for _ in $(seq 100); do
+    [ -s "$displayfile" ] && break
+    sleep 0.1
+done
+[ -s "$displayfile" ] || { echo "bench: Xvfb did not start (see $results/xvfb.err)" >&2; exit 1; }
+display=":$(head -n 1 "$displayfile")"
+
+# The program starts in data/ so that it loads the word lists it ships.
+DISPLAY=$display "${priority[@]}" env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$dir/bench/startwatch" \
+    --rounds "$rounds" --warmup 2 --settle "$settle_ms" --title "Plexidor English" \
+    --run program "$root/data" "$dir/app/plexidor-english" \
+    --run floor-text "$root/data" "$dir/bench/floor_text_window" \
+    --run floor "$root/data" "$dir/bench/floor_window" | tee "$results/startup.txt"
+
+# --- the compact table ----------------------------------------------------------
+echo
+echo "================================================================================"
+echo "load average (1, 5, 15 min) before: $load_before, after: $(load); cores: $(nproc)"
+echo
+echo "in process (offscreen, Release): wall time, median of $repetitions repetitions"
+awk '
+    function base(name) {
+        sub(/_(median|min|max|cv|mean|stddev)$/, "", name)
+        sub(/\/iterations:[0-9]+/, "", name)
+        sub(/\/real_time/, "", name)
+        return name
+    }
+    function target(name) {
+        if (name == "FirstActivation") return "< 5 ms"
+        if (name ~ /^Search\//) return "< 1 ms"
+        return ""
+    }
+    # Repetitions come interleaved; the table keeps one order.
+    BEGIN {
+        n = split("FirstActivation FirstActivationAndPaint Split/1_LoadWordFiles Split/2_SortWords " \
+                  "Split/3_RowCount Split/4_ShowWordRows Search/all Search/half Search/none Answer", order, " ")
+        for (i = 1; i <= n; ++i) seen[order[i]] = 1
+    }
+    $1 ~ /_(median|min|max|cv)$/ {
+        name = base($1)
+        if (!(name in seen)) { seen[name] = 1; order[++n] = name }
+        if ($1 ~ /_median$/) {
+            median[name] = $2 " " $3; cpu[name] = $4 " " $5; notes[name] = ""
+            for (i = 7; i <= NF; ++i) notes[name] = notes[name] " " $i
+        } else if ($1 ~ /_min$/) lo[name] = $2
+        else if ($1 ~ /_max$/) hi[name] = $2 " " $3
+        else if ($1 ~ /_cv$/) cv[name] = $2 "%"
+    }
+    END {
+        printf "%-26s %11s %19s %8s %11s %8s  %s\n", "benchmark", "median", "min-max", "cv", "cpu median", "target", "per iteration"
+        for (i = 1; i <= n; ++i) {
+            name = order[i]
+            if (!(name in median)) continue
+            printf "%-26s %11s %19s %8s %11s %8s %s\n", name, median[name], lo[name] "-" hi[name], cv[name], cpu[name], target(name), notes[name]
+        }
+    }' "$results/windows.txt"
+echo
+echo "start-up and peak memory ($rounds rounds in turns, $settle_ms ms after the map; targets: 1.2x the floor)"
+sed -n '/^medians over/,$p' "$results/startup.txt"
