@@ -40,6 +40,13 @@ void useDesignedFonts()
         QStringLiteral("sans-serif")};
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
     QFont::insertSubstitutions(QStringLiteral("Arial"), sans);
+
+    // The application's own default font is the windows' font too, so no
+    // other font is loaded (and laid out) before the first window shows.
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    font.setStyleHint(QFont::SansSerif);
+    QApplication::setFont(font);
 }
 
 } // namespace

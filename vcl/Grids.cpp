@@ -3,8 +3,12 @@
 
 #include "vcl/Text.h"
 
+#include <QAbstractItemDelegate>
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QHeaderView>
+#include <QPainter>
+#include <QStyle>
 
 #include <algorithm>
 #include <vector>
@@ -111,18 +115,69 @@ private:
     int m_bottom = 0;
 };
 
+// Draws a cell as the designed platform's grid does: the text two pixels in
+// from its left and top edges, clipped to the cell; the selected cell in the
+// highlight colours; the one-pixel grid line on its right and bottom. Qt's
+// standard delegate lays every text out twice a paint and the view draws the
+// lines one by one, which made repainting a page of cells most of a search.
+class GridCellDelegate : public QAbstractItemDelegate
+{
+public:
+    using QAbstractItemDelegate::QAbstractItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QRect cell = option.rect.adjusted(0, 0, -1, -1);
+        const bool selected = option.state & QStyle::State_Selected;
+        if (selected)
+            painter->fillRect(cell, option.palette.brush(QPalette::Highlight));
+        painter->setFont(option.font);
+        painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->save();
+        painter->setClipRect(cell);
+        // The plain form of drawText: a cell has no lines to break.
+        painter->drawText(QPoint(cell.left() + 2, cell.top() + 2 + option.fontMetrics.ascent()),
+            index.data(Qt::DisplayRole).toString());
+        painter->restore();
+        if (option.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            focus.rect = cell;
+            QApplication::style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter);
+        }
+        const QColor line = gridLineColor(option);
+        painter->fillRect(QRect(option.rect.right(), option.rect.top(), 1, option.rect.height()), line);
+        painter->fillRect(QRect(option.rect.left(), option.rect.bottom(), option.rect.width(), 1), line);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override
+    {
+        return option.rect.size();
+    }
+
+private:
+    static QColor gridLineColor(const QStyleOptionViewItem &option)
+    {
+        return QColor::fromRgba(
+            static_cast<QRgb>(QApplication::style()->styleHint(QStyle::SH_Table_GridLineColor, &option)));
+    }
+};
+
 TStringGrid::TStringGrid(QWidget *parent)
     : QTableView(parent)
     , m_model(new StringGridModel(this))
 {
-    setModel(m_model);
+    // Headers hidden before the model arrives, or the hidden header would
+    // still measure itself, in a bold font loaded for nothing.
     horizontalHeader()->hide();
     verticalHeader()->hide();
+    setModel(m_model);
+    setItemDelegate(new GridCellDelegate(this));
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setMinimumSectionSize(1);
-    setShowGrid(true);
+    setShowGrid(false); // the cells draw their own lines
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);

@@ -46,7 +46,8 @@ private:
     int next()
     {
         while (!m_ended) {
-            const int c = std::getc(m_file);
+            // The file is this reader's alone: no need to lock it per byte.
+            const int c = getc_unlocked(m_file);
             if (c == EOF || c == kCtrlZ)
                 m_ended = true;
             else if (c != '\r')
