@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: MIT
+// The string grid: its counts, its cells as bytes, and what it draws.
+
+#include "vcl/Grids.h"
+
+#include <QImage>
+#include <QTest>
+
+class TestGrid : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void rowCount_data();
+    void rowCount();
+    void cellsOutsideTheGridAreDropped();
+    void cellsDecodeForDisplay_data();
+    void cellsDecodeForDisplay();
+    void drawsCellsAndGridLinesAtTheDesignedSizes();
+};
+
+void TestGrid::rowCount_data()
+{
+    QTest::addColumn<int>("set");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("more rows") << 8 << 8;
+    QTest::newRow("fewer rows") << 2 << 2;
+    QTest::newRow("zero gives one row") << 0 << 1;
+    QTest::newRow("negative gives one row") << -5 << 1;
+}
+
+void TestGrid::rowCount()
+{
+    QFETCH(int, set);
+    QFETCH(int, rows);
+
+    TStringGrid grid;
+    grid.ColCount = 4;
+    grid.RowCount = 5;
+    for (int row = 0; row < 5; ++row)
+        grid.Cells[0][row] = "row " + std::to_string(row);
+    grid.RowCount = set;
+    QCOMPARE(int(grid.RowCount), rows);
+    QCOMPARE(grid.model()->rowCount(), rows);
+
+    // Rows beyond the count are gone: growing again gives empty rows.
+    grid.RowCount = 5;
+    for (int row = 0; row < 5; ++row) {
+        const std::string expected = row < rows ? "row " + std::to_string(row) : "";
+        QCOMPARE(std::string(grid.Cells[0][row]), expected);
+    }
+}
+
+void TestGrid::cellsOutsideTheGridAreDropped()
+{
+    TStringGrid grid;
+    grid.ColCount = 4;
+    grid.RowCount = 2;
+    grid.Cells[4][0] = "x";
+    grid.Cells[0][2] = "x";
+    grid.Cells[-1][0] = "x";
+    QCOMPARE(std::string(grid.Cells[4][0]), std::string());
+    QCOMPARE(std::string(grid.Cells[0][2]), std::string());
+    QCOMPARE(grid.model()->rowCount(), 2);
+    QCOMPARE(grid.model()->columnCount(), 4);
+}
+
+void TestGrid::cellsDecodeForDisplay_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("ASCII") << QByteArray("went") << QString("went");
+    QTest::newRow("UTF-8") << QByteArray("caf\xc3\xa9") << QString::fromUtf8("caf\xc3\xa9");
+    QTest::newRow("Windows-1252") << QByteArray("caf\xe9 \x80") << QString::fromUtf8("caf\xc3\xa9 \xe2\x82\xac");
+    QTest::newRow("overlong UTF-8 is not UTF-8") << QByteArray("\xc0\xaf") << QString::fromUtf8("\xc3\x80\xc2\xaf");
+}
+
+void TestGrid::cellsDecodeForDisplay()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, shown);
+
+    TStringGrid grid;
+    grid.Cells[1][1] = bytes.toStdString();
+    QCOMPARE(std::string(grid.Cells[1][1]), bytes.toStdString()); // kept as bytes
+    QCOMPARE(grid.model()->index(1, 1).data().toString(), shown);
+}
+
+void TestGrid::drawsCellsAndGridLinesAtTheDesignedSizes()
+{
+    TStringGrid grid;
+    grid.resize(665, 289);
+    grid.ColCount = 4;
+    grid.DefaultColWidth = 163;
+    grid.DefaultRowHeight = 16;
+    grid.RowCount = 3;
+    grid.Cells[0][0] = "MMMM";
+    QCOMPARE(int(grid.DefaultColWidth), 163);
+    QCOMPARE(int(grid.Width), 665);
+
+    // Each cell is 163 x 16 with a one-pixel line on its right and bottom.
+    QCOMPARE(grid.columnViewportPosition(1), 164);
+    QCOMPARE(grid.rowViewportPosition(1), 17);
+    const QImage image = grid.viewport()->grab().toImage();
+    const QColor base = image.pixelColor(100, 8);
+    QVERIFY(image.pixelColor(163, 8) != base);
+    QVERIFY(image.pixelColor(100, 16) != base);
+    // The text starts two pixels in from the cell's left edge.
+    bool inkAt2 = false;
+    for (int y = 2; y < 16; ++y)
+        inkAt2 = inkAt2 || image.pixelColor(2, y) != base || image.pixelColor(3, y) != base;
+    QVERIFY(inkAt2);
+    for (int y = 0; y < 16; ++y)
+        QCOMPARE(image.pixelColor(0, y), base);
+}
+
+QTEST_MAIN(TestGrid)
+#include "tst_grid.moc"
