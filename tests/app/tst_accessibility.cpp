@@ -92,8 +92,8 @@ void TestAccessibility::practiceWindowIsReadable()
     QCOMPARE(heard[1], QString("Answer"));
     QCOMPARE(heard[2], QString("Result"));
     QCOMPARE(heard[3], QString()); // no answer yet
-    QVERIFY2(heard[4] == "Wrong: went. 0 of 1 correct." || heard[4] == "Wrong: mice. 0 of 1 correct.",
-        qPrintable(heard[4]));
+    QVERIFY2(
+        heard[4] == "Wrong: went. 0 of 1 correct." || heard[4] == "Wrong: mice. 0 of 1 correct.", qPrintable(heard[4]));
 }
 
 void TestAccessibility::darkThemeGivesADarkPanel()
