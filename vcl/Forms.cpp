@@ -7,7 +7,9 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFont>
+#include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
@@ -233,6 +235,8 @@ int TApplication::MessageBox(const std::string &text, const std::string &caption
     QMessageBox box(
         QMessageBox::NoIcon, ToDisplayString(caption), ToDisplayString(text), QMessageBox::Ok, m_activeForm);
     box.setTextFormat(Qt::PlainText);
+    // Some desktop styles put an icon on dialog buttons; this box has none.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
     return IDOK;
 }
