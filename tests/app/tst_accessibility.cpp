@@ -34,22 +34,18 @@ private Q_SLOTS:
     void darkThemeGivesADarkPanel();
 
 private:
-    std::unique_ptr<WordFolder> m_folder;
-    std::unique_ptr<ProgramFixture> m_program;
+    std::unique_ptr<ProgramInWordFolder> m_program;
 };
 
 void TestAccessibility::init()
 {
-    m_folder = std::make_unique<WordFolder>();
-    m_folder->writeWordFiles("go went went\n", "mouse mice\n", "");
-    m_program = std::make_unique<ProgramFixture>();
+    m_program = std::make_unique<ProgramInWordFolder>("go went went\n", "mouse mice\n", "");
     QVERIFY(m_program->start());
 }
 
 void TestAccessibility::cleanup()
 {
     m_program.reset();
-    m_folder.reset();
 }
 
 void TestAccessibility::mainWindowControlsHaveNames()

@@ -35,24 +35,20 @@ private Q_SLOTS:
     void feedbackWiderThanThePanelIsCutAtItsEdges();
 
 private:
-    std::unique_ptr<WordFolder> m_folder;
-    std::unique_ptr<ProgramFixture> m_program;
+    std::unique_ptr<ProgramInWordFolder> m_program;
 };
 
 void TestHostileTyping::init()
 {
-    m_folder = std::make_unique<WordFolder>();
     // The noun's plural has a second form of 70 characters (a word line
     // holds fewer than 79), so its feedback is far wider than the panel.
-    m_folder->writeWordFiles("", "wide w/" + QByteArray(70, 'W') + "\n", "");
-    m_program = std::make_unique<ProgramFixture>();
+    m_program = std::make_unique<ProgramInWordFolder>("", "wide w/" + QByteArray(70, 'W') + "\n", "");
     QVERIFY(m_program->start());
 }
 
 void TestHostileTyping::cleanup()
 {
     m_program.reset();
-    m_folder.reset();
 }
 
 void TestHostileTyping::pastedTexts_data()

@@ -90,23 +90,19 @@ private Q_SLOTS:
     void closingRightAfterAnAnswerLeavesNothingBehind();
 
 private:
-    std::unique_ptr<WordFolder> m_folder;
-    std::unique_ptr<ProgramFixture> m_program;
+    std::unique_ptr<ProgramInWordFolder> m_program;
 };
 
 void TestPracticeWindow::init()
 {
-    m_folder = std::make_unique<WordFolder>();
     // One verb whose two asked forms are the same, so "went" is always right.
-    m_folder->writeWordFiles("go went went\n", "", "");
-    m_program = std::make_unique<ProgramFixture>();
+    m_program = std::make_unique<ProgramInWordFolder>("go went went\n", "", "");
     QVERIFY(m_program->start());
 }
 
 void TestPracticeWindow::cleanup()
 {
     m_program.reset();
-    m_folder.reset();
 }
 
 void TestPracticeWindow::layoutAsDesigned()

@@ -25,11 +25,7 @@ class TestSearch : public QObject
 
 private Q_SLOTS:
     void init();
-    void cleanup()
-    {
-        m_program.reset();
-        m_folder.reset();
-    }
+    void cleanup() { m_program.reset(); }
 
     void enterAndSearchGiveTheSameGrid();
     void rowCountFollowsEachResult();
@@ -44,18 +40,13 @@ private:
         QTest::keyClicks(Form1->Edit1, text);
     }
 
-    std::unique_ptr<WordFolder> m_folder;
-    std::unique_ptr<ProgramFixture> m_program;
+    std::unique_ptr<ProgramInWordFolder> m_program;
 };
 
 void TestSearch::init()
 {
-    m_program.reset();
-    m_folder.reset();
-    m_folder = std::make_unique<WordFolder>();
-    m_folder->writeWordFiles(
+    m_program = std::make_unique<ProgramInWordFolder>(
         "swim swam swum\nsing sang sung\nsink sank sunk\nbe was/were been\n", "man men\n", "caf\xc3\xa9 x y\n");
-    m_program = std::make_unique<ProgramFixture>();
     QVERIFY(m_program->start());
     Form1->Edit1->setFocus();
 }

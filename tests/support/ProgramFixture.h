@@ -44,3 +44,21 @@ public:
 private:
     std::unique_ptr<TApplication> m_application;
 };
+
+// The program over word files of a test's own, in a folder that is the
+// working directory while it lives. Members go in reverse order, so the
+// program is gone before the folder and the working directory it set.
+class ProgramInWordFolder
+{
+public:
+    ProgramInWordFolder(const QByteArray &verbs, const QByteArray &nouns, const QByteArray &adjectives)
+    {
+        m_folder.writeWordFiles(verbs, nouns, adjectives);
+    }
+
+    bool start() { return m_program.start(); }
+
+private:
+    WordFolder m_folder;
+    ProgramFixture m_program;
+};
