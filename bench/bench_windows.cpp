@@ -28,6 +28,7 @@
 #include "app/Unit2.h"
 #include "bench/BenchWords.h"
 #include "practice/Practice.h"
+#include "tests/support/ProgramFixture.h"
 #include "vcl/Forms.h"
 #include "vcl/Grids.h"
 #include "words/WordFiles.h"
@@ -50,35 +51,16 @@
 
 namespace {
 
-void clearWordTable()
-{
-    for (WordEntry &entry : WordTable)
-        entry = WordEntry {};
-    wordCount = 0;
-}
-
-// The program as main() builds it: application object, main window, hidden
-// practice window, over an empty word table. The QApplication itself is made
-// once in main(), as tests do, so TApplication adopts it.
+// The program as main() builds it, made as the window tests make it. When it
+// goes, the deletions and notifications its forms leave go too, not inside
+// the next measurement.
 class Program
 {
 public:
-    Program()
-    {
-        clearWordTable();
-        m_application = std::make_unique<TApplication>();
-        Application->Initialize();
-        Application->Title = "Plexidor English";
-        Application->CreateForm(Form1);
-        Application->CreateForm(Form2);
-    }
+    Program() = default;
     ~Program()
     {
-        m_application.reset();
-        Form1 = nullptr;
-        Form2 = nullptr;
-        // Deletions and notifications left by the forms go now, not inside
-        // the next measurement.
+        m_fixture.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }
@@ -87,15 +69,10 @@ public:
 
     // Starts the program as its message loop would, up to the list filled
     // and the main window painted.
-    bool start()
-    {
-        Application->ShowMainForm();
-        return QTest::qWaitFor([] { return Application->ActiveForm() == Form1; }) && QTest::qWaitForWindowExposed(Form1)
-            && wordCount == kMaxWords;
-    }
+    bool start() { return m_fixture->start() && wordCount == kMaxWords; }
 
 private:
-    std::unique_ptr<TApplication> m_application;
+    std::unique_ptr<ProgramFixture> m_fixture = std::make_unique<ProgramFixture>();
 };
 
 // Counts the paint events a widget receives.

@@ -16,24 +16,8 @@ repetitions=${BENCH_REPETITIONS:-5}
 rounds=${BENCH_ROUNDS:-20}
 settle_ms=300
 
-"$root/scripts/setup.sh"
-
-# What the benchmarks need beyond what building and testing need.
-packages=(libbenchmark-dev libxcb1-dev pkg-config xvfb)
-missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    sudo=""
-    if [ "$(id -u)" -ne 0 ]; then
-        command -v sudo >/dev/null || { echo "bench: run as root or install sudo to install: ${missing[*]}" >&2; exit 1; }
-        sudo="sudo"
-    fi
-    echo "bench: installing ${missing[*]}"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+# What building needs, and what the benchmarks need beyond it.
+"$root/scripts/setup.sh" libbenchmark-dev libxcb1-dev
 
 # Tests are left out: they are not measured, and building them would only
 # make the benchmarks wait.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building and testing need on Debian 12, and nothing when it
-# is all there already. Uses sudo when not run as root.
+# is all there already. Uses sudo when not run as root. Further package
+# names given as arguments are installed too (the benchmarks need a few).
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,7 @@ packages=(
     xvfb xauth x11-utils
     clang libclang-rt-14-dev
     dpkg-dev desktop-file-utils appstream strace
+    "$@"
 )
 
 missing=()
