@@ -101,8 +101,9 @@ awk '
     }
     # Repetitions come interleaved; the table keeps one order.
     BEGIN {
-        n = split("FirstActivation FirstActivationAndPaint Split/1_LoadWordFiles Split/2_SortWords " \
-                  "Split/3_RowCount Split/4_ShowWordRows Search/all Search/half Search/none Answer", order, " ")
+        n = split("FirstActivation FirstActivationAndPaint Split/1_ColumnWidths Split/2_LoadWordFiles " \
+                  "Split/3_RowCount Split/4_SortWords Split/5_ShowWordRows Search/all Search/half Search/none " \
+                  "Answer", order, " ")
         for (i = 1; i <= n; ++i) seen[order[i]] = 1
     }
     $1 ~ /_(median|min|max|cv)$/ {
