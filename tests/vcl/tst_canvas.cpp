@@ -21,6 +21,17 @@ void setColours(TCanvas &canvas, TColor pen, TColor brush)
     canvas.Brush.Color = brush;
 }
 
+// What a shape drawn over the box with a black pen and a red brush renders.
+QImage renderShape(const Box &box, void (TCanvas::*shape)(int, int, int, int))
+{
+    PaintBoard board;
+    board.paint = [&box, shape](TCanvas &canvas) {
+        setColours(canvas, clBlack, clRed);
+        (canvas.*shape)(box.x1, box.y1, box.x2, box.y2);
+    };
+    return board.render();
+}
+
 // Quarter points of the circle in the box (10, 10, 110, 110), centred on (60, 60).
 const QPoint kUpperRight(85, 35);
 const QPoint kUpperLeft(35, 35);
@@ -116,12 +127,7 @@ void TestCanvas::rectangleFillsItsBoxInsideTheOutline()
 {
     QFETCH(Box, box);
 
-    PaintBoard board;
-    board.paint = [box](TCanvas &canvas) {
-        setColours(canvas, clBlack, clRed);
-        canvas.Rectangle(box.x1, box.y1, box.x2, box.y2);
-    };
-    const QImage image = board.render();
+    const QImage image = renderShape(box, &TCanvas::Rectangle);
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const bool edge = x == box.x1 || x == box.x2 - 1 || y == box.y1 || y == box.y2 - 1;
@@ -146,12 +152,7 @@ void TestCanvas::ellipseIsInscribedAndSymmetric()
 {
     QFETCH(Box, box);
 
-    PaintBoard board;
-    board.paint = [box](TCanvas &canvas) {
-        setColours(canvas, clBlack, clRed);
-        canvas.Ellipse(box.x1, box.y1, box.x2, box.y2);
-    };
-    const QImage image = board.render();
+    const QImage image = renderShape(box, &TCanvas::Ellipse);
 
     QCOMPARE(InkBounds(image, kLightFace), QRect(QPoint(box.x1, box.y1), QPoint(box.x2 - 1, box.y2 - 1)));
     QCOMPARE(ColoursOf(image), QSet<QRgb>({kLightFace.rgb(), kBlack.rgb(), kRed.rgb()}));
