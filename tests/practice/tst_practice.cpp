@@ -150,7 +150,7 @@ void TestPractice::questionByKindAndDraws()
     QFETCH(QByteArray, evenPrompt);
     QFETCH(QByteArray, oddPrompt);
 
-    ClearWordTable();
+    ResetProgramState();
     for (const QByteArray &base : baseForms)
         WordTable[wordCount++] = WordEntry {{bytes(base), "x", "y"}, static_cast<WordKind>(kind)};
     const bool indexDrawn = !baseForms.isEmpty();
