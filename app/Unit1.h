@@ -24,6 +24,7 @@ class TForm1 : public TForm, public Ui::TForm1
 public:
     explicit TForm1(QWidget *owner = nullptr);
 
+    // One step of the first activation's filling of the list.
     void runFillStep(FillStep step);
     // Rewrites the grid with the words at the indices, in their order, or
     // with the single row "No words found" when there are none.
