@@ -28,12 +28,32 @@ void TForm1::FormActivate(TObject *)
         return;
     m_listFilled = true;
 
-    StringGrid1->DefaultColWidth = StringGrid1->Width / 4 - 3;
-    LoadWordFiles();
-    StringGrid1->RowCount = wordCount;
-    SortWords();
-    for (int i = 0; i < wordCount; ++i)
-        ShowWordRow(i, i);
+    for (FillStep step : kFillSteps)
+        runFillStep(step);
+}
+
+void TForm1::runFillStep(FillStep step)
+{
+    switch (step) {
+    case FillStep::ColumnWidths:
+        StringGrid1->DefaultColWidth = StringGrid1->Width / 4 - 3;
+        break;
+    case FillStep::LoadWordFiles:
+        // Each problem in its own box, shown as the reading reaches it.
+        LoadWordFiles(
+            [](const WordFileMessage &message) { Application->MessageBox(message.text, message.caption, MB_OK); });
+        break;
+    case FillStep::RowCount:
+        StringGrid1->RowCount = wordCount;
+        break;
+    case FillStep::SortWords:
+        SortWords();
+        break;
+    case FillStep::ShowWordRows:
+        for (int i = 0; i < wordCount; ++i)
+            ShowWordRow(i, i);
+        break;
+    }
 }
 
 void ShowWordRow(int index, int row)
@@ -58,15 +78,30 @@ void ShowWordRow(int index, int row)
     }
 }
 
+void TForm1::showMatches(const std::vector<int> &matches)
+{
+    if (matches.empty()) {
+        StringGrid1->RowCount = 1;
+        StringGrid1->Cells[0][0] = "No words found";
+        StringGrid1->Cells[1][0] = "";
+        StringGrid1->Cells[2][0] = "";
+        StringGrid1->Cells[3][0] = "";
+        return;
+    }
+    StringGrid1->RowCount = static_cast<int>(matches.size());
+    for (std::size_t row = 0; row < matches.size(); ++row)
+        ShowWordRow(matches[row], static_cast<int>(row));
+}
+
 void TForm1::Button1Click(TObject *)
 {
-    SearchWords(Edit1->Text, StringGrid1, ShowWordRow);
+    showMatches(SearchWords(Edit1->Text));
 }
 
 void TForm1::Edit1KeyPress(TObject *, char &Key)
 {
     if (Key == 13)
-        SearchWords(Edit1->Text, StringGrid1, ShowWordRow);
+        showMatches(SearchWords(Edit1->Text));
 }
 
 void TForm1::Button2Click(TObject *)

@@ -60,7 +60,7 @@ inline constexpr const char *kAdjectivePrefixes[]
 
 // Every form of the line gets the prefix, each alternative of a slashed pair
 // too: "learn learnt/learned" becomes "relearn relearnt/relearned".
-inline QByteArray prefixed(const char *prefix, const char *line)
+inline QByteArray Prefixed(const char *prefix, const char *line)
 {
     QStringList forms;
     for (const QString &form : QString::fromLatin1(line).split(QLatin1Char(' '))) {
@@ -73,7 +73,7 @@ inline QByteArray prefixed(const char *prefix, const char *line)
 }
 
 // A small fixed generator, so every run and every machine sees the same files.
-inline void shuffle(QList<QByteArray> &lines)
+inline void Shuffle(QList<QByteArray> &lines)
 {
     std::uint64_t state = 20260101;
     for (qsizetype i = lines.size() - 1; i > 0; --i) {
@@ -84,13 +84,13 @@ inline void shuffle(QList<QByteArray> &lines)
 }
 
 template <std::size_t Words, std::size_t Prefixes>
-QByteArray wordFile(const char *const (&words)[Words], const char *const (&prefixes)[Prefixes])
+QByteArray WordFile(const char *const (&words)[Words], const char *const (&prefixes)[Prefixes])
 {
     QList<QByteArray> lines;
     for (const char *prefix : prefixes)
         for (const char *word : words)
-            lines << prefixed(prefix, word);
-    shuffle(lines);
+            lines << Prefixed(prefix, word);
+    Shuffle(lines);
     return lines.join('\n') + '\n';
 }
 
@@ -108,9 +108,9 @@ public:
     WordFolder()
         : m_previous(QDir::currentPath())
     {
-        write("verbs.pxd", wordFile(kVerbs, kVerbPrefixes));
-        write("nouns.pxd", wordFile(kNouns, kNounPrefixes));
-        write("adjadv.pxd", wordFile(kAdjectives, kAdjectivePrefixes));
+        write("verbs.pxd", WordFile(kVerbs, kVerbPrefixes));
+        write("nouns.pxd", WordFile(kNouns, kNounPrefixes));
+        write("adjadv.pxd", WordFile(kAdjectives, kAdjectivePrefixes));
         QDir::setCurrent(m_dir.path());
     }
     ~WordFolder() { QDir::setCurrent(m_previous); }

@@ -8,14 +8,16 @@
 //                             (Application->Activate), over 1000 words
 //   FirstActivationAndPaint   the same, then the event loop turned until the
 //                             grid has painted: the wait until the list shows
-//   Search/<text>             SearchWords on the real grid, starting from the
+//   Search/<text>             SearchWords and the grid rewritten with the
+//                             matches (TForm1::showMatches), starting from the
 //                             full list, then the event loop turned until the
 //                             grid has painted its new rows
 //   Answer                    TForm2::Button1Click with a typed answer on the
 //                             shown practice window, then the event loop
 //                             turned until the result panel has painted
-//   Split/...                 the first activation's parts one by one, in
-//                             FormActivate's order, to see where time goes
+//   Split/...                 the first activation's steps one by one, as
+//                             the window runs them (kFillSteps), to see
+//                             where time goes
 //
 // Google Benchmark rather than QBENCHMARK: a first activation needs a fresh
 // table and fresh forms for every iteration, and only a timer that can be
@@ -179,34 +181,22 @@ void FirstActivation(benchmark::State &state, bool painted)
         figures.report(state);
 }
 
-// The parts of FormActivate, each alone on a fresh shown main window, each
-// after the parts before it have run untimed.
-enum class Part { LoadWordFiles, SortWords, RowCount, ShowWordRows };
-
-void FirstActivationPart(benchmark::State &state, Part timedPart)
+// The steps of FormActivate, each alone on a fresh shown main window, each
+// after the steps before it have run untimed. They are the window's own steps
+// in the window's own order, so the parts add up to what FormActivate does.
+void FirstActivationStep(benchmark::State &state, FillStep timedStep)
 {
-    // Runs every part in order; only the chosen one with the timer running.
-    const auto run = [&state, timedPart](Part part, auto work) {
-        if (part == timedPart)
-            state.ResumeTiming();
-        work();
-        if (part == timedPart)
-            state.PauseTiming();
-    };
     for (auto _ : state) {
         state.PauseTiming();
         auto program = std::make_unique<Program>();
         Application->ShowMainForm();
-        TStringGrid *grid = Form1->StringGrid1;
-        grid->DefaultColWidth = grid->Width / 4 - 3;
-
-        run(Part::LoadWordFiles, [] { LoadWordFiles(); });
-        run(Part::SortWords, [] { SortWords(); });
-        run(Part::RowCount, [grid] { grid->RowCount = wordCount; });
-        run(Part::ShowWordRows, [] {
-            for (int i = 0; i < wordCount; ++i)
-                ShowWordRow(i, i);
-        });
+        for (FillStep step : kFillSteps) {
+            if (step == timedStep)
+                state.ResumeTiming();
+            Form1->runFillStep(step);
+            if (step == timedStep)
+                state.PauseTiming();
+        }
 
         const bool full = checkFull(state);
         program.reset();
@@ -218,9 +208,9 @@ void FirstActivationPart(benchmark::State &state, Part timedPart)
 
 // --- search -------------------------------------------------------------------
 
-[[gnu::noinline]] int timedSearch(const std::string &text, TStringGrid *grid, const PaintCounter &counter)
+[[gnu::noinline]] int timedSearch(const std::string &text, const PaintCounter &counter)
 {
-    SearchWords(text, grid, ShowWordRow);
+    Form1->showMatches(SearchWords(text));
     return turnUntilPainted(counter);
 }
 
@@ -238,12 +228,12 @@ void Search(benchmark::State &state, const std::string &text)
     for (auto _ : state) {
         state.PauseTiming();
         // From the full list, as after start-up or an empty search.
-        SearchWords("", grid, ShowWordRow);
+        Form1->showMatches(SearchWords(""));
         turnUntilPainted(counter);
         const int before = counter.count;
         state.ResumeTiming();
 
-        figures.turns += timedSearch(text, grid, counter);
+        figures.turns += timedSearch(text, counter);
 
         state.PauseTiming();
         figures.paints += counter.count - before;
@@ -310,6 +300,23 @@ void Answer(benchmark::State &state)
     Form2->hide();
 }
 
+const char *stepName(FillStep step)
+{
+    switch (step) {
+    case FillStep::ColumnWidths:
+        return "ColumnWidths";
+    case FillStep::LoadWordFiles:
+        return "LoadWordFiles";
+    case FillStep::RowCount:
+        return "RowCount";
+    case FillStep::SortWords:
+        return "SortWords";
+    case FillStep::ShowWordRows:
+        return "ShowWordRows";
+    }
+    return "?";
+}
+
 // The spread between repetitions, beside the mean, median and deviation that
 // the library gives: how noisy the machine was.
 benchmark::internal::Benchmark *withSpread(benchmark::internal::Benchmark *benchmark)
@@ -333,14 +340,14 @@ void registerBenchmarks()
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
         ->Iterations(kFreshRuns);
-    const std::pair<const char *, Part> parts[]
-        = {{"Split/1_LoadWordFiles", Part::LoadWordFiles}, {"Split/2_SortWords", Part::SortWords},
-            {"Split/3_RowCount", Part::RowCount}, {"Split/4_ShowWordRows", Part::ShowWordRows}};
-    for (const auto &[name, part] : parts)
-        withSpread(RegisterBenchmark(name, FirstActivationPart, part))
+    int position = 0;
+    for (FillStep step : kFillSteps) {
+        const std::string name = "Split/" + std::to_string(++position) + "_" + stepName(step);
+        withSpread(RegisterBenchmark(name.c_str(), FirstActivationStep, step))
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime()
             ->Iterations(kFreshRuns);
+    }
 
     // Texts against the generated list: the empty text lists every word (the
     // most rows to rewrite), "i" about half of them (504), "qz" none (every

@@ -4,11 +4,11 @@
 //
 //   startwatch [--rounds N] [--warmup N] [--settle MS] [--timeout MS]
 //              [--show-output] --title TITLE
-//              --run NAME DIR PROGRAM [--run NAME DIR PROGRAM ...]
+//              NAME DIR PROGRAM [NAME DIR PROGRAM ...]
 //
 // Each round starts every program once, in the order given (A B A B ...), so
 // a drift of the machine's speed hits all of them alike; warm-up rounds fill
-// the page and font caches and are not counted.
+// the page and font caches and are marked "warm".
 //
 // One run: the clock starts, the program is forked and exec'd in DIR with its
 // output discarded, and the clock stops when the X server reports a MapNotify
@@ -25,15 +25,16 @@
 // used when the map was reported, which a busy machine disturbs far less than
 // the wall-clock time to the map.
 //
-// At the end: medians with their range, and the ratio of every program to each
-// one given after it, of the medians and as the median of each round's own
-// ratio. Give the floor last.
+// It prints one line a run, in columns separated by white space:
+//
+//   round program map_ms cpu_to_map_ms peak_mib maxrss_mib cpu_ms
+//
+// or "round program failed: why". Medians, ranges and ratios are left to
+// whoever reads the lines (scripts/bench.sh).
 
 #include <xcb/xcb.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -42,6 +43,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
+#include <getopt.h>
 #include <memory>
 #include <poll.h>
 #include <string>
@@ -271,79 +273,78 @@ RunResult runOnce(xcb_connection_t *connection, const Atoms &atoms, const Progra
     return result;
 }
 
-// --- figures -----------------------------------------------------------------------
+// --- options ---------------------------------------------------------------------
 
-double median(std::vector<double> values)
+void printUsage()
 {
-    if (values.empty())
-        return NAN;
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+    std::fputs("usage: startwatch [--rounds N] [--warmup N] [--settle MS] [--timeout MS] [--show-output]\n"
+               "                  --title TITLE NAME DIR PROGRAM [NAME DIR PROGRAM ...]\n",
+        stderr);
 }
 
-double minimum(const std::vector<double> &values)
+// A whole number of at least `least`, or false.
+bool readCount(const char *text, int least, int &value)
 {
-    return values.empty() ? NAN : *std::min_element(values.begin(), values.end());
-}
-
-double maximum(const std::vector<double> &values)
-{
-    return values.empty() ? NAN : *std::max_element(values.begin(), values.end());
-}
-
-struct Series
-{
-    std::vector<double> mapMs, cpuToMapMs, peakMiB, maxRssMiB, cpuMs;
-};
-
-std::string spread(const std::vector<double> &values)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.1f (%.1f-%.1f)", median(values), minimum(values), maximum(values));
-    return text;
-}
-
-std::string ratioSpread(const std::vector<double> &values)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.3f (%.2f-%.2f)", median(values), minimum(values), maximum(values));
-    return text;
+    char *end = nullptr;
+    errno = 0;
+    const long number = std::strtol(text, &end, 10);
+    if (errno != 0 || end == text || *end != '\0' || number < least || number > 1000000)
+        return false;
+    value = static_cast<int>(number);
+    return true;
 }
 
 bool parseOptions(int argc, char **argv, Options &options)
 {
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        const auto number = [&](int &value) {
-            if (i + 1 >= argc)
-                return false;
-            value = std::atoi(argv[++i]);
-            return true;
-        };
+    enum { kRounds = 1, kWarmup, kSettle, kTimeout, kShowOutput, kTitle };
+    static const option longOptions[] = {
+        {"rounds", required_argument, nullptr, kRounds},
+        {"warmup", required_argument, nullptr, kWarmup},
+        {"settle", required_argument, nullptr, kSettle},
+        {"timeout", required_argument, nullptr, kTimeout},
+        {"show-output", no_argument, nullptr, kShowOutput},
+        {"title", required_argument, nullptr, kTitle},
+        {nullptr, 0, nullptr, 0},
+    };
+    // "+": options first, then the programs, whose own words are left alone.
+    for (int choice; (choice = getopt_long(argc, argv, "+", longOptions, nullptr)) != -1;) {
         bool ok = true;
-        if (arg == "--rounds") {
-            ok = number(options.rounds);
-        } else if (arg == "--warmup") {
-            ok = number(options.warmup);
-        } else if (arg == "--settle") {
-            ok = number(options.settleMs);
-        } else if (arg == "--timeout") {
-            ok = number(options.timeoutMs);
-        } else if (arg == "--show-output") {
+        switch (choice) {
+        case kRounds:
+            ok = readCount(optarg, 1, options.rounds);
+            break;
+        case kWarmup:
+            ok = readCount(optarg, 0, options.warmup);
+            break;
+        case kSettle:
+            ok = readCount(optarg, 0, options.settleMs);
+            break;
+        case kTimeout:
+            ok = readCount(optarg, 1, options.timeoutMs);
+            break;
+        case kShowOutput:
             options.showOutput = true;
-        } else if (arg == "--title" && i + 1 < argc) {
-            options.title = argv[++i];
-        } else if (arg == "--run" && i + 3 < argc) {
-            options.programs.push_back({argv[i + 1], argv[i + 2], argv[i + 3]});
-            i += 3;
-        } else {
+            break;
+        case kTitle:
+            options.title = optarg;
+            break;
+        default:
             ok = false;
+            break;
         }
         if (!ok)
             return false;
     }
-    return !options.title.empty() && !options.programs.empty() && options.rounds > 0;
+    // The programs, three words each; a name is one column of the output.
+    if ((argc - optind) % 3 != 0)
+        return false;
+    for (int i = optind; i < argc; i += 3) {
+        const std::string name = argv[i];
+        if (name.empty() || name.find_first_of(" \t\n") != std::string::npos)
+            return false;
+        options.programs.push_back({name, argv[i + 1], argv[i + 2]});
+    }
+    return !options.title.empty() && !options.programs.empty();
 }
 
 } // namespace
@@ -352,9 +353,7 @@ int main(int argc, char **argv)
 {
     Options options;
     if (!parseOptions(argc, argv, options)) {
-        std::fputs("usage: startwatch [--rounds N] [--warmup N] [--settle MS] [--timeout MS] [--show-output]\n"
-                   "                  --title TITLE --run NAME DIR PROGRAM [--run NAME DIR PROGRAM ...]\n",
-            stderr);
+        printUsage();
         return 2;
     }
     // The child changes into DIR first, so a relative path would miss; made
@@ -387,64 +386,22 @@ int main(int argc, char **argv)
     atoms.netWmPid = internAtom(connection, "_NET_WM_PID");
     xcb_flush(connection);
 
-    // Ratios of every program to each one given after it (the last is the
-    // floor); per round too, since a round's runs follow each other within a
-    // second or so and share the machine's mood of that moment.
-    const std::size_t count = options.programs.size();
-    std::vector<Series> series(count);
-    std::vector<std::vector<double>> roundRatios(count * count);
-    std::printf("%-6s %-12s %9s %13s %9s %8s\n", "round", "program", "map ms", "cpu-to-map ms", "peak MiB", "cpu ms");
-
+    std::printf("%-6s %-12s %9s %13s %9s %10s %8s\n", "round", "program", "map_ms", "cpu_to_map_ms", "peak_mib",
+        "maxrss_mib", "cpu_ms");
     int failures = 0;
-    for (int round = -options.warmup + 1; round <= options.rounds; ++round) {
-        const bool counted = round > 0;
-        std::vector<RunResult> results;
-        for (std::size_t p = 0; p < options.programs.size(); ++p) {
-            const RunResult result = runOnce(connection, atoms, options.programs[p], options);
-            results.push_back(result);
-            std::printf(
-                "%-6s %-12s ", counted ? std::to_string(round).c_str() : "warm", options.programs[p].name.c_str());
-            if (!result.ok) {
+    for (int round = -options.warmup + 1; round <= options.rounds && failures <= 3; ++round) {
+        const std::string roundName = round > 0 ? std::to_string(round) : "warm";
+        for (const Program &program : options.programs) {
+            const RunResult result = runOnce(connection, atoms, program, options);
+            std::printf("%-6s %-12s ", roundName.c_str(), program.name.c_str());
+            if (result.ok) {
+                std::printf("%9.1f %13.1f %9.1f %10.1f %8.0f\n", result.mapMs, result.cpuToMapMs, result.peakMiB,
+                    result.maxRssMiB, result.cpuMs);
+            } else {
                 std::printf("failed: %s\n", result.failure.c_str());
                 ++failures;
-                continue;
             }
-            std::printf("%9.1f %13.1f %9.1f %8.0f\n", result.mapMs, result.cpuToMapMs, result.peakMiB, result.cpuMs);
             std::fflush(stdout);
-            if (counted) {
-                series[p].mapMs.push_back(result.mapMs);
-                series[p].cpuToMapMs.push_back(result.cpuToMapMs);
-                series[p].peakMiB.push_back(result.peakMiB);
-                series[p].maxRssMiB.push_back(result.maxRssMiB);
-                series[p].cpuMs.push_back(result.cpuMs);
-            }
-        }
-        for (std::size_t p = 0; counted && p < count; ++p) {
-            for (std::size_t q = p + 1; q < count; ++q) {
-                if (results[p].ok && results[q].ok)
-                    roundRatios[p * count + q].push_back(results[p].mapMs / results[q].mapMs);
-            }
-        }
-        if (failures > 3)
-            break;
-    }
-
-    std::printf("\nmedians over %d rounds in turns (min-max):\n", options.rounds);
-    std::printf(
-        "%-12s %22s %22s %22s %10s %8s\n", "program", "map ms", "cpu-to-map ms", "peak MiB", "ru_maxrss", "cpu ms");
-    for (std::size_t p = 0; p < series.size(); ++p) {
-        const Series &s = series[p];
-        std::printf("%-12s %22s %22s %22s %10.1f %8.0f\n", options.programs[p].name.c_str(), spread(s.mapMs).c_str(),
-            spread(s.cpuToMapMs).c_str(), spread(s.peakMiB).c_str(), median(s.maxRssMiB), median(s.cpuMs));
-    }
-    for (std::size_t p = 0; p < count; ++p) {
-        for (std::size_t q = p + 1; q < count; ++q) {
-            const Series &a = series[p];
-            const Series &b = series[q];
-            std::printf("ratio %s/%s: start-up %.3f (per round %s), cpu to map %.3f, peak memory %.3f\n",
-                options.programs[p].name.c_str(), options.programs[q].name.c_str(), median(a.mapMs) / median(b.mapMs),
-                ratioSpread(roundRatios[p * count + q]).c_str(), median(a.cpuToMapMs) / median(b.cpuToMapMs),
-                median(a.peakMiB) / median(b.peakMiB));
         }
     }
     xcb_disconnect(connection);

@@ -21,22 +21,20 @@ constexpr Text::size_type kMaxSecondAnswer = 100;
 // Reads go through these so that a state that was never set by NextQuestion,
 // or a word count gone wrong, reads as an empty verb instead of outside the
 // table.
-const WordEntry &EntryAt(std::int64_t index)
+const WordEntry &entryAt(std::int64_t index)
 {
     static const WordEntry empty;
-    if (index < 0 || index >= kMaxWords) {
+    if (index < 0 || index >= kMaxWords)
         return empty;
-    }
     return WordTable[index];
 }
 
-const Text &FormAt(std::int32_t word, std::int32_t form)
+const Text &formAt(std::int32_t word, std::int32_t form)
 {
     static const Text empty;
-    if (form < 0 || form > 2) {
+    if (form < 0 || form > 2)
         return empty;
-    }
-    return EntryAt(word).forms[form];
+    return entryAt(word).forms[form];
 }
 
 } // namespace
@@ -66,12 +64,11 @@ Text NextQuestion()
     // With no words loaded there is nothing to choose from, and record 0 is
     // asked about as it stands (an empty verb) rather than failing.
     std::int64_t index = 0;
-    if (wordCount != 0) {
+    if (wordCount != 0)
         index = NextRandom() % wordCount;
-    }
     PracticeState.currentWord = static_cast<std::int32_t>(index);
 
-    const WordEntry &entry = EntryAt(index);
+    const WordEntry &entry = entryAt(index);
     const char *prompt;
     std::int32_t form;
     if (entry.kind == Verb) {
@@ -100,7 +97,7 @@ AnswerResult CheckAnswer(const Text &answer)
     // divides, so "a/b/c" accepts "a" and "b/c".
     Text &first = PracticeState.expectedFirst;
     Text &second = PracticeState.expectedSecond;
-    first = FormAt(PracticeState.currentWord, PracticeState.askedForm);
+    first = formAt(PracticeState.currentWord, PracticeState.askedForm);
     second.clear();
     if (const auto slash = first.find('/'); slash != Text::npos) {
         second = first.substr(slash + 1, kMaxSecondAnswer);
@@ -109,17 +106,15 @@ AnswerResult CheckAnswer(const Text &answer)
 
     // An empty answer never counts, even against an empty or half-empty form.
     const bool correct = !answer.empty() && (answer == first || answer == second);
-    if (correct) {
+    if (correct)
         ++PracticeState.correctCount;
-    }
     ++PracticeState.answerCount;
 
     // A pair is shown with five blanks after it; the result panel draws the
     // text exactly as given.
     Text feedback = first;
-    if (!second.empty()) {
+    if (!second.empty())
         feedback += ", " + second + "     ";
-    }
     return {correct, feedback};
 }
 

@@ -4,10 +4,9 @@
 #include "practice/Practice.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 // The disc: 96 pixels across, centred on (67, 53); wedge ends lie on radius 48.
 constexpr int kDiscLeft = 19, kDiscTop = 5, kDiscRight = 115, kDiscBottom = 101;
@@ -25,7 +24,7 @@ QPoint ScoreWedgeEnd(int correctCount, int answerCount)
 {
     if (answerCount <= 0)
         return QPoint(kCentreX, kCentreY - kRadius);
-    const float angle = float(2.0 * correctCount * kPi / answerCount);
+    const float angle = float(2.0 * correctCount * std::numbers::pi / answerCount);
     // Conversion to int truncates toward zero.
     return QPoint(int(kCentreX + kRadius * std::sin(double(angle))), int(kCentreY - kRadius * std::cos(double(angle))));
 }

@@ -77,9 +77,9 @@ display=":$(head -n 1 "$displayfile")"
 # The program starts in data/ so that it loads the word lists it ships.
 DISPLAY=$display "${priority[@]}" env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$dir/bench/startwatch" \
     --rounds "$rounds" --warmup 2 --settle "$settle_ms" --title "Plexidor English" \
-    --run program "$root/data" "$dir/app/plexidor-english" \
-    --run floor-text "$root/data" "$dir/bench/floor_text_window" \
-    --run floor "$root/data" "$dir/bench/floor_window" | tee "$results/startup.txt"
+    program "$root/data" "$dir/app/plexidor-english" \
+    floor-text "$root/data" "$dir/bench/floor_text_window" \
+    floor "$root/data" "$dir/bench/floor_window" | tee "$results/startup.txt"
 
 # --- the compact table ----------------------------------------------------------
 echo
@@ -101,8 +101,9 @@ awk '
     }
     # Repetitions come interleaved; the table keeps one order.
     BEGIN {
-        n = split("FirstActivation FirstActivationAndPaint Split/1_LoadWordFiles Split/2_SortWords " \
-                  "Split/3_RowCount Split/4_ShowWordRows Search/all Search/half Search/none Answer", order, " ")
+        n = split("FirstActivation FirstActivationAndPaint Split/1_ColumnWidths Split/2_LoadWordFiles " \
+                  "Split/3_RowCount Split/4_SortWords Split/5_ShowWordRows Search/all Search/half Search/none " \
+                  "Answer", order, " ")
         for (i = 1; i <= n; ++i) seen[order[i]] = 1
     }
     $1 ~ /_(median|min|max|cv)$/ {
@@ -124,5 +125,65 @@ awk '
         }
     }' "$results/windows.txt"
 echo
-echo "start-up and peak memory ($rounds rounds in turns, $settle_ms ms after the map; targets: 1.2x the floor)"
-sed -n '/^medians over/,$p' "$results/startup.txt"
+echo "start-up and peak memory: medians (min-max) over $rounds rounds in turns, $settle_ms ms after the map;"
+echo "targets: 1.2x the floor"
+# startwatch prints one line a run; the counted rounds' medians (with their
+# range), and the ratio of every program to each one given after it (the
+# last is the floor): of the medians, and as the median of each round's own
+# ratio, since a round's runs follow each other within a second or so and
+# share the machine's mood of that moment.
+awk '
+    function median(list, n,    i, j, v, sorted) {
+        for (i = 1; i <= n; ++i) sorted[i] = list[i]
+        for (i = 2; i <= n; ++i) {
+            v = sorted[i]
+            for (j = i - 1; j >= 1 && sorted[j] > v; --j) sorted[j + 1] = sorted[j]
+            sorted[j + 1] = v
+        }
+        if (n == 0) return "nan"
+        return n % 2 ? sorted[(n + 1) / 2] : (sorted[n / 2] + sorted[n / 2 + 1]) / 2
+    }
+    function spread(key, n,    i, lo, hi, list) {
+        for (i = 1; i <= n; ++i) {
+            list[i] = value[key, i]
+            if (i == 1 || list[i] < lo) lo = list[i]
+            if (i == 1 || list[i] > hi) hi = list[i]
+        }
+        return sprintf("%.1f (%.1f-%.1f)", median(list, n), lo, hi)
+    }
+    function med(key, n,    i, list) {
+        for (i = 1; i <= n; ++i) list[i] = value[key, i]
+        return median(list, n)
+    }
+    $1 == "round" || $1 == "warm" { next }
+    {
+        if (!($2 in seen)) { seen[$2] = 1; names[++programs] = $2 }
+        if ($3 == "failed:") next
+        n = ++count[$2]
+        for (c = 3; c <= 7; ++c) value[$2 SUBSEP c, n] = $c
+        map[$1, $2] = $3; rounds[$1] = 1
+    }
+    END {
+        printf "%-12s %22s %22s %22s %10s %8s\n", "program", "map ms", "cpu-to-map ms", "peak MiB", "ru_maxrss", "cpu ms"
+        for (p = 1; p <= programs; ++p) {
+            name = names[p]; n = count[name]
+            printf "%-12s %22s %22s %22s %10.1f %8.0f\n", name, spread(name SUBSEP 3, n), spread(name SUBSEP 4, n),
+                spread(name SUBSEP 5, n), med(name SUBSEP 6, n), med(name SUBSEP 7, n)
+        }
+        for (p = 1; p <= programs; ++p) {
+            for (q = p + 1; q <= programs; ++q) {
+                a = names[p]; b = names[q]; k = 0
+                for (r in rounds)
+                    if ((r, a) in map && (r, b) in map) { ++k; ratios[k] = map[r, a] / map[r, b] }
+                lo = hi = ""
+                for (i = 1; i <= k; ++i) {
+                    if (lo == "" || ratios[i] < lo) lo = ratios[i]
+                    if (hi == "" || ratios[i] > hi) hi = ratios[i]
+                }
+                printf "ratio %s/%s: start-up %.3f (per round %.3f (%.2f-%.2f)), cpu to map %.3f, peak memory %.3f\n",
+                    a, b, med(a SUBSEP 3, count[a]) / med(b SUBSEP 3, count[b]), median(ratios, k), lo, hi,
+                    med(a SUBSEP 4, count[a]) / med(b SUBSEP 4, count[b]),
+                    med(a SUBSEP 5, count[a]) / med(b SUBSEP 5, count[b])
+            }
+        }
+    }' "$results/startup.txt"

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
+#include <QScopeGuard>
 #include <QWidget>
 #include <QtMath>
 
@@ -154,11 +155,7 @@ void TCanvas::Paint(QPainter &painter, const std::function<void()> &onPaint)
     painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter = &painter;
     // The painter lives for this call only, even if the handler throws.
-    struct Release
-    {
-        QPainter *&painter;
-        ~Release() { painter = nullptr; }
-    } release {m_painter};
+    const auto release = qScopeGuard([this] { m_painter = nullptr; });
 
     onPaint();
     for (const Drawing &drawing : std::exchange(m_overlay, {}))

@@ -2,6 +2,7 @@
 #include "vcl/Text.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 
 namespace {
 
@@ -46,54 +47,18 @@ QString fromWindows1252(std::string_view bytes)
 {
     QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
     QChar *out = text.data();
-    for (unsigned char byte : bytes) {
+    for (unsigned char byte : bytes)
         *out++ = (byte >= 0x80 && byte < 0xA0) ? QChar(kCp1252High[byte - 0x80]) : QChar(byte);
-    }
     return text;
 }
 
 } // namespace
 
-bool IsValidUtf8(std::string_view bytes)
-{
-    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
-    const auto *end = p + bytes.size();
-    while (p < end) {
-        const unsigned char lead = *p;
-        if (lead < 0x80) {
-            ++p;
-            continue;
-        }
-        int length;
-        char32_t code;
-        char32_t minimum;
-        if ((lead & 0xE0) == 0xC0) {
-            length = 2, code = lead & 0x1F, minimum = 0x80;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3, code = lead & 0x0F, minimum = 0x800;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4, code = lead & 0x07, minimum = 0x10000;
-        } else {
-            return false;
-        }
-        if (end - p < length)
-            return false;
-        for (int i = 1; i < length; ++i) {
-            if ((p[i] & 0xC0) != 0x80)
-                return false;
-            code = (code << 6) | (p[i] & 0x3F);
-        }
-        // No overlong forms, no surrogates, nothing beyond Unicode.
-        if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            return false;
-        p += length;
-    }
-    return true;
-}
-
 QString ToDisplayString(std::string_view bytes)
 {
-    if (IsValidUtf8(bytes))
+    // Qt's check refuses overlong forms, surrogates and anything beyond
+    // Unicode, as a strict decoder must.
+    if (QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())).isValidUtf8())
         return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
     return fromWindows1252(bytes);
 }

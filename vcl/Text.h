@@ -16,5 +16,3 @@ QString ToDisplayString(std::string_view bytes);
 
 // Typed text as the program's bytes: UTF-8.
 std::string FromTypedString(const QString &text);
-
-bool IsValidUtf8(std::string_view bytes);

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "words/WordFiles.h"
 
-#include "vcl/Forms.h"
-
 #include <algorithm>
 #include <cstring>
 #include <fcntl.h>
@@ -122,13 +120,13 @@ ReadOutcome AppendWordEntries(std::FILE *file, WordKind kind)
     }
 }
 
-void LoadWordFiles()
+void LoadWordFiles(const WordFileReporter &report)
 {
     for (int position = 0; position < 3; ++position) {
         const char *name = kWordFileNames[position];
         std::FILE *file = openWordFile(name);
         if (!file) {
-            Application->MessageBox(name, "File error", MB_OK);
+            report({"File error", name});
             continue;
         }
         const ReadOutcome outcome = AppendWordEntries(file, static_cast<WordKind>(position));
@@ -136,7 +134,7 @@ void LoadWordFiles()
         if (outcome == ReadOutcome::TableFull) {
             const std::string text
                 = "Only the first " + std::to_string(kMaxWords) + " words are used: reading stopped in " + name + ".";
-            Application->MessageBox(text, "Too many words", MB_OK);
+            report({"Too many words", text});
             return;
         }
     }

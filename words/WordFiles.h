@@ -12,6 +12,7 @@
 #include "words/WordTable.h"
 
 #include <cstdio>
+#include <functional>
 
 // Read in this order, from the current working directory, by bare name; the
 // position of a name is the kind of its entries.
@@ -27,7 +28,17 @@ enum class ReadOutcome {
 // the first piece that does not fit.
 ReadOutcome AppendWordEntries(std::FILE *file, WordKind kind);
 
+// Something the user must be told about the word files, as one message box.
+struct WordFileMessage
+{
+    Text caption;
+    Text text;
+};
+using WordFileReporter = std::function<void(const WordFileMessage &message)>;
+
 // Reads the three word files into the table. A file that cannot be opened is
-// reported in a "File error" box naming it; when the table runs full, one box
-// says where reading stopped. The program goes on with what could be read.
-void LoadWordFiles();
+// reported as a "File error" naming it; when the table runs full, one report
+// says where reading stopped. Reports are made one at a time, in file order,
+// as reading reaches them, so a caller that shows each in a modal box shows
+// them as the reading goes. The program goes on with what could be read.
+void LoadWordFiles(const WordFileReporter &report);

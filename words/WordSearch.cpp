@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "words/WordSearch.h"
 
-#include "vcl/Grids.h"
-
-#include <array>
-
 bool WordMatches(const Text &searchText, int index)
 {
     const WordEntry &entry = WordTable[index];
@@ -16,25 +12,12 @@ bool WordMatches(const Text &searchText, int index)
     return false;
 }
 
-void SearchWords(const Text &searchText, TStringGrid *grid, WordRowWriter showWordRow)
+std::vector<int> SearchWords(const Text &searchText)
 {
-    // Every word is visited once, so the list never outgrows the table.
-    std::array<int, kMaxWords> matches;
-    int matchCount = 0;
+    std::vector<int> matches;
     for (int index = 0; index < wordCount; ++index) {
         if (WordMatches(searchText, index))
-            matches[matchCount++] = index;
+            matches.push_back(index);
     }
-
-    if (matchCount > 0) {
-        grid->RowCount = matchCount;
-        for (int row = 0; row < matchCount; ++row)
-            showWordRow(matches[row], row);
-    } else {
-        grid->RowCount = 1;
-        grid->Cells[0][0] = "No words found";
-        grid->Cells[1][0] = "";
-        grid->Cells[2][0] = "";
-        grid->Cells[3][0] = "";
-    }
+    return matches;
 }

@@ -18,9 +18,8 @@ void SortWords()
     const int n = wordCount;
     for (int gap = n / 2; gap > 0; gap /= 2) {
         for (int i = gap; i < n; ++i) {
-            for (int j = i - gap; j >= 0 && TextGreater(WordTable[j].forms[0], WordTable[j + gap].forms[0]); j -= gap) {
+            for (int j = i - gap; j >= 0 && TextGreater(WordTable[j].forms[0], WordTable[j + gap].forms[0]); j -= gap)
                 std::swap(WordTable[j], WordTable[j + gap]);
-            }
         }
     }
 }

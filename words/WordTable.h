@@ -43,5 +43,10 @@ extern int wordCount; // records 0 .. wordCount - 1 are in use
 bool TextGreater(const Text &a, const Text &b);
 
 // Orders records 0 .. wordCount - 1 by form slot 0 (a Shell sort with the gaps
-// n/2, n/4, ..., 1). Equal base forms are never exchanged with each other.
+// n/2, n/4, ..., 1). Entries with equal base forms end up side by side, but
+// not always in the order they were read: the sort is not stable, since a wide
+// gap can carry one entry past its equal. Read as m, light (verb), light
+// (adjective), z, the table comes out as light (adjective), light (verb), m, z.
+// The order depends on the positions alone, so the same files always give the
+// same list.
 void SortWords();

@@ -2,23 +2,10 @@
 // What a screen reader finds in both windows, through Qt's accessibility
 // interfaces, and the result panel under a dark theme.
 
-#include "practice/Practice.h"
+#include "tests/support/PaintBoard.h"
 #include "tests/support/ProgramFixture.h"
 
-#include <QAccessible>
-#include <QImage>
 #include <QTest>
-#include <QTimer>
-
-namespace {
-
-QString accessibleText(QObject *object, QAccessible::Text text)
-{
-    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(object);
-    return accessible ? accessible->text(text) : QString();
-}
-
-} // namespace
 
 class TestAccessibility : public QObject
 {
@@ -50,11 +37,11 @@ void TestAccessibility::cleanup()
 
 void TestAccessibility::mainWindowControlsHaveNames()
 {
-    QCOMPARE(accessibleText(Form1->Edit1, QAccessible::Name), QString("Search for"));
-    QCOMPARE(accessibleText(Form1->StringGrid1, QAccessible::Name), QString("Words"));
+    QCOMPARE(AccessibleText(Form1->Edit1, QAccessible::Name), QString("Search for"));
+    QCOMPARE(AccessibleText(Form1->StringGrid1, QAccessible::Name), QString("Words"));
     for (QWidget *button : {Form1->Button1, Form1->Button2, Form1->Button3, Form1->Button4, Form1->Button5})
-        QVERIFY(!accessibleText(button, QAccessible::Name).isEmpty());
-    QCOMPARE(accessibleText(Form1->Button2, QAccessible::Name), QString("Practice"));
+        QVERIFY(!AccessibleText(button, QAccessible::Name).isEmpty());
+    QCOMPARE(AccessibleText(Form1->Button2, QAccessible::Name), QString("Practice"));
 }
 
 void TestAccessibility::gridCellsAreReadable()
@@ -72,16 +59,14 @@ void TestAccessibility::gridCellsAreReadable()
 void TestAccessibility::practiceWindowIsReadable()
 {
     QStringList heard;
-    QTimer::singleShot(0, Form1, [&] {
-        heard << accessibleText(Form2->StaticText1, QAccessible::Name);
-        heard << accessibleText(Form2->Edit1, QAccessible::Name);
-        heard << accessibleText(Form2->PaintBox1, QAccessible::Name);
-        heard << accessibleText(Form2->PaintBox1, QAccessible::Description);
+    WhilePracticeIsOpen([&] {
+        heard << AccessibleText(Form2->StaticText1, QAccessible::Name);
+        heard << AccessibleText(Form2->Edit1, QAccessible::Name);
+        heard << AccessibleText(Form2->PaintBox1, QAccessible::Name);
+        heard << AccessibleText(Form2->PaintBox1, QAccessible::Description);
         QTest::keyClick(Form2->Edit1, Qt::Key_Return); // an empty answer: wrong
-        heard << accessibleText(Form2->PaintBox1, QAccessible::Description);
-        Form2->Close();
+        heard << AccessibleText(Form2->PaintBox1, QAccessible::Description);
     });
-    QTest::mouseClick(Form1->Button2, Qt::LeftButton);
 
     QCOMPARE(heard.size(), 5);
     QVERIFY2(heard[0].endsWith("of\ngo") || heard[0] == "Plural of\nmouse", qPrintable(heard[0]));
@@ -101,22 +86,17 @@ void TestAccessibility::darkThemeGivesADarkPanel()
     Form2->setPalette(dark);
 
     QImage image;
-    QTimer::singleShot(0, Form1, [&] {
+    WhilePracticeIsOpen([&] {
         QTest::keyClick(Form2->Edit1, Qt::Key_Return);
         image = Form2->PaintBox1->grab().toImage();
-        Form2->Close();
     });
-    QTest::mouseClick(Form1->Button2, Qt::LeftButton);
 
     QCOMPARE(image.pixelColor(1, 1), face);
     QCOMPARE(image.pixelColor(130, 120), face);
     // The red answer stands out from the dark face: some pixels of the text
     // are close to full red.
-    int strongRed = 0;
-    for (int y = 107; y < 121; ++y)
-        for (int x = 0; x < image.width(); ++x)
-            strongRed += image.pixelColor(x, y).red() > 200;
-    QVERIFY(strongRed > 0);
+    const QRect textRows(0, 107, image.width(), 14);
+    QVERIFY(CountPixels(image, textRows, [](const QColor &pixel) { return pixel.red() > 200; }) > 0);
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -4,12 +4,11 @@
 // Unicode, and feedback far wider than the result panel.
 
 #include "practice/Practice.h"
+#include "tests/support/PaintBoard.h"
 #include "tests/support/ProgramFixture.h"
 
 #include <QClipboard>
-#include <QImage>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -71,37 +70,26 @@ void TestHostileTyping::pastedTexts()
     QCOMPARE(std::string(Form1->StringGrid1->Cells[0][0]), std::string("No words found"));
 
     bool judged = false;
-    QTimer::singleShot(0, Form1, [&] {
+    WhilePracticeIsOpen([&] {
         paste(Form2->Edit1, text);
         QTest::keyClick(Form2->Edit1, Qt::Key_Return);
         judged = PracticeState.answerCount == 1 && PracticeState.correctCount == 0;
         Form2->PaintBox1->grab(); // the drawing runs
-        Form2->Close();
     });
-    QTest::mouseClick(Form1->Button2, Qt::LeftButton);
     QVERIFY(judged);
 }
 
 void TestHostileTyping::feedbackWiderThanThePanelIsCutAtItsEdges()
 {
     QImage image;
-    QTimer::singleShot(0, Form1, [&] {
+    WhilePracticeIsOpen([&] {
         QTest::keyClick(Form2->Edit1, Qt::Key_Return);
         image = Form2->PaintBox1->grab().toImage();
-        Form2->Close();
     });
-    QTest::mouseClick(Form1->Button2, Qt::LeftButton);
 
     // The text runs from beyond the left edge to beyond the right one: both
     // edge columns carry red ink in the text's rows, and nothing failed.
-    const auto redIn = [&](int x) {
-        for (int y = 107; y < 121; ++y) {
-            const QColor c = image.pixelColor(x, y);
-            if (c.red() > c.green() + 80)
-                return true;
-        }
-        return false;
-    };
+    const auto redIn = [&image](int x) { return CountPixels(image, QRect(x, 107, 1, 14), IsReddish) > 0; };
     QCOMPARE(image.size(), QSize(135, 125));
     QVERIFY(redIn(0));
     QVERIFY(redIn(134));

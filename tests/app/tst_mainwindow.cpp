@@ -86,6 +86,10 @@ void TestMainWindow::allWordFilesMissing()
 
     QCOMPARE(boxes.texts(), (QStringList {"verbs.pxd", "nouns.pxd", "adjadv.pxd"}));
     QCOMPARE(boxes.captions(), (QStringList {"File error", "File error", "File error"}));
+    for (const ShownBox &box : boxes.boxes()) {
+        QCOMPARE(box.icon, QMessageBox::NoIcon);
+        QCOMPARE(box.buttonCount, 1);
+    }
     QCOMPARE(gridRows(), QList<QStringList> {(QStringList {"", "", "", ""})});
 }
 

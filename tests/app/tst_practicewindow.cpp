@@ -3,29 +3,12 @@
 // would: questions, answers by Enter and OK, the result panel, Finish.
 
 #include "practice/Practice.h"
+#include "tests/support/PaintBoard.h"
 #include "tests/support/ProgramFixture.h"
 
-#include <QAccessible>
-#include <QImage>
 #include <QTest>
-#include <QTimer>
 
 namespace {
-
-// Opens the practice window with the Practice button, runs the steps while
-// it is open modally, and closes it afterwards if the steps did not. The
-// click returns when the window's modal loop ends.
-template <class Steps> void whilePracticeIsOpen(Steps steps)
-{
-    QTimer::singleShot(0, Form1, [&] {
-        if (!QTest::qWaitForWindowActive(Form2))
-            qWarning("the practice window did not become active");
-        steps();
-        if (Form2->isVisible())
-            Form2->Close();
-    });
-    QTest::mouseClick(Form1->Button2, Qt::LeftButton);
-}
 
 struct PanelPixels
 {
@@ -35,37 +18,14 @@ struct PanelPixels
     int textRed = 0;
 };
 
+// The panel as it shows now, counted above the disc's bottom and below it.
 PanelPixels panelPixels()
 {
-    const QImage image = Form2->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    PanelPixels pixels;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb rgb = image.pixel(x, y);
-            // Text is antialiased: count pixels by their hue, not exact colour.
-            const int r = qRed(rgb), g = qGreen(rgb), b = qBlue(rgb);
-            const bool green = g > r + 40 && g > b + 40;
-            const bool red = r > g + 80 && r > b + 80;
-            (y < 102 ? pixels.green : pixels.textGreen) += green;
-            (y < 102 ? pixels.red : pixels.textRed) += red;
-        }
-    }
-    return pixels;
-}
-
-QString accessibleDescription(QWidget *widget)
-{
-    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
-    return accessible ? accessible->text(QAccessible::Description) : QString();
-}
-
-void answer(const QString &text, bool byEnter)
-{
-    QTest::keyClicks(Form2->Edit1, text);
-    if (byEnter)
-        QTest::keyClick(Form2->Edit1, Qt::Key_Return);
-    else
-        QTest::mouseClick(Form2->Button1, Qt::LeftButton);
+    const QImage image = Form2->PaintBox1->grab().toImage();
+    const QRect disc(0, 0, image.width(), 102);
+    const QRect text(0, 102, image.width(), image.height() - 102);
+    return {CountPixels(image, disc, IsGreenish), CountPixels(image, disc, IsReddish),
+        CountPixels(image, text, IsGreenish), CountPixels(image, text, IsReddish)};
 }
 
 } // namespace
@@ -107,7 +67,7 @@ void TestPracticeWindow::cleanup()
 
 void TestPracticeWindow::layoutAsDesigned()
 {
-    whilePracticeIsOpen([] {
+    WhilePracticeIsOpen([] {
         QCOMPARE(Form2->windowTitle(), QString("Practice"));
         QCOMPARE(Form2->size(), QSize(366, 149));
         QVERIFY(!(Form2->windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -127,7 +87,7 @@ void TestPracticeWindow::layoutAsDesigned()
 
 void TestPracticeWindow::firstOpening()
 {
-    whilePracticeIsOpen([] {
+    WhilePracticeIsOpen([] {
         const QString question = Form2->StaticText1->text();
         QVERIFY2(question == "Past Tense of\ngo" || question == "Past Participle of\ngo", qPrintable(question));
         QVERIFY(Form2->Edit1->text().isEmpty());
@@ -141,8 +101,8 @@ void TestPracticeWindow::firstOpening()
 
 void TestPracticeWindow::enterAndOkAnswerAlike()
 {
-    whilePracticeIsOpen([] {
-        answer("went", true);
+    WhilePracticeIsOpen([] {
+        AnswerPractice("went", true);
         QCOMPARE(PracticeState.answerCount, 1);
         QCOMPARE(PracticeState.correctCount, 1);
         QCOMPARE(Form2->Edit1->text(), QString()); // and no line break in it
@@ -151,10 +111,10 @@ void TestPracticeWindow::enterAndOkAnswerAlike()
         QVERIFY(pixels.green > 5000 && pixels.red == 0);
         QVERIFY(pixels.textGreen > 0 && pixels.textRed == 0);
 
-        QCOMPARE(accessibleDescription(Form2->PaintBox1), QString("Right: went. 1 of 1 correct."));
+        QCOMPARE(AccessibleText(Form2->PaintBox1, QAccessible::Description), QString("Right: went. 1 of 1 correct."));
 
-        answer("gone", false); // wrong, by a mouse click on OK
-        QCOMPARE(accessibleDescription(Form2->PaintBox1), QString("Wrong: went. 1 of 2 correct."));
+        AnswerPractice("gone", false); // wrong, by a mouse click on OK
+        QCOMPARE(AccessibleText(Form2->PaintBox1, QAccessible::Description), QString("Wrong: went. 1 of 2 correct."));
         QCOMPARE(PracticeState.answerCount, 2);
         QCOMPARE(PracticeState.correctCount, 1);
         QCOMPARE(Form2->Edit1->text(), QString());
@@ -167,7 +127,7 @@ void TestPracticeWindow::enterAndOkAnswerAlike()
 
 void TestPracticeWindow::emptyAnswerIsWrong()
 {
-    whilePracticeIsOpen([] {
+    WhilePracticeIsOpen([] {
         QTest::mouseClick(Form2->Button1, Qt::LeftButton);
         QCOMPARE(PracticeState.answerCount, 1);
         QCOMPARE(PracticeState.correctCount, 0);
@@ -178,9 +138,9 @@ void TestPracticeWindow::emptyAnswerIsWrong()
 
 void TestPracticeWindow::repaintShowsTheChartAlone()
 {
-    whilePracticeIsOpen([] {
-        answer("went", true);
-        QCOMPARE(panelPixels().textGreen > 0, true); // the answer's own drawing
+    WhilePracticeIsOpen([] {
+        AnswerPractice("went", true);
+        QVERIFY(panelPixels().textGreen > 0); // the answer's own drawing
         const PanelPixels repainted = panelPixels(); // any later paint
         QVERIFY(repainted.green > 5000);
         QCOMPARE(repainted.textGreen, 0);
@@ -199,8 +159,8 @@ void TestPracticeWindow::finishAndTheCloseButtonCloseAlike()
 {
     QFETCH(QString, how);
     bool closedAtOnce = false;
-    whilePracticeIsOpen([&] {
-        answer("went", true);
+    WhilePracticeIsOpen([&] {
+        AnswerPractice("went", true);
         if (how == "click") {
             QTest::mouseClick(Form2->Button2, Qt::LeftButton);
         } else if (how == "enter") {
@@ -219,11 +179,11 @@ void TestPracticeWindow::finishAndTheCloseButtonCloseAlike()
 
 void TestPracticeWindow::secondOpeningRestartsTheScore()
 {
-    whilePracticeIsOpen([] {
-        answer("went", true);
+    WhilePracticeIsOpen([] {
+        AnswerPractice("went", true);
         QTest::keyClicks(Form2->Edit1, "unsent");
     });
-    whilePracticeIsOpen([] {
+    WhilePracticeIsOpen([] {
         QCOMPARE(PracticeState.answerCount, 0);
         QCOMPARE(Form2->Edit1->text(), QString("unsent"));
         const PanelPixels pixels = panelPixels();
@@ -234,8 +194,8 @@ void TestPracticeWindow::secondOpeningRestartsTheScore()
 
 void TestPracticeWindow::switchingProgramsKeepsThePractice()
 {
-    whilePracticeIsOpen([] {
-        answer("went", true);
+    WhilePracticeIsOpen([] {
+        AnswerPractice("went", true);
         const QString question = Form2->StaticText1->text();
         QApplication::setActiveWindow(nullptr);
         QApplication::setActiveWindow(Form2);
@@ -247,11 +207,11 @@ void TestPracticeWindow::switchingProgramsKeepsThePractice()
 
 void TestPracticeWindow::closingRightAfterAnAnswerLeavesNothingBehind()
 {
-    whilePracticeIsOpen([] {
-        answer("went", true);
+    WhilePracticeIsOpen([] {
+        AnswerPractice("went", true);
         Form2->Close(); // before the panel was painted again
     });
-    whilePracticeIsOpen([] {
+    WhilePracticeIsOpen([] {
         const PanelPixels pixels = panelPixels();
         QCOMPARE(pixels.green + pixels.red + pixels.textGreen + pixels.textRed, 0);
     });

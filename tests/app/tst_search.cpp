@@ -32,6 +32,7 @@ private Q_SLOTS:
     void searchLeavesBoxAndFocusAlone();
     void otherKeysOnlyType();
     void accentedLettersFindTheirBytes();
+    void noWordsFoundReplacesTheWholeGrid();
 
 private:
     void type(const QString &text)
@@ -117,6 +118,23 @@ void TestSearch::accentedLettersFindTheirBytes()
     QApplication::sendEvent(Form1->Edit1, &press);
     QTest::keyClick(Form1->Edit1, Qt::Key_Return);
     QCOMPARE(baseForms(), QStringList {QString::fromUtf8("caf\xc3\xa9")});
+}
+
+void TestSearch::noWordsFoundReplacesTheWholeGrid()
+{
+    m_program.reset();
+    m_program = std::make_unique<ProgramInWordFolder>("", "", "");
+    QVERIFY(m_program->start());
+    for (const QString &text : {QString(), QString("a")}) {
+        Form1->StringGrid1->RowCount = 3;
+        Form1->StringGrid1->Cells[1][0] = "stale";
+        type(text);
+        QTest::keyClick(Form1->Edit1, Qt::Key_Return);
+        QCOMPARE(baseForms(), QStringList {"No words found"});
+        QCOMPARE(Form1->StringGrid1->RowCount, 1);
+        for (int col = 1; col < 4; ++col)
+            QCOMPARE(std::string(Form1->StringGrid1->Cells[col][0]), std::string());
+    }
 }
 
 QTEST_MAIN(TestSearch)

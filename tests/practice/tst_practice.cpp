@@ -3,7 +3,7 @@
 // of an answer and the score.
 
 #include "practice/Practice.h"
-#include "tests/support/WordFixtures.h"
+#include "tests/support/ProgramState.h"
 
 #include <QByteArrayList>
 #include <QSet>
@@ -40,22 +40,16 @@ Text bytes(const QByteArray &array)
     return array.toStdString();
 }
 
-void ResetScore()
-{
-    PracticeState = PracticeStateData {};
-}
-
 // Puts one word at a position other than 0, with decoys in its other slots,
 // and points the state at the slot under test.
 constexpr int kAskedWord = 4;
 
-void PoseForm(const Text &text, int form)
+void poseForm(const Text &text, int form)
 {
-    ClearWordTable();
+    ResetProgramState();
     wordCount = kAskedWord + 2;
     WordTable[kAskedWord] = WordEntry {{"decoy0", "decoy1", "decoy2"}, Noun};
     WordTable[kAskedWord].forms[form] = text;
-    ResetScore();
     PracticeState.currentWord = kAskedWord;
     PracticeState.askedForm = form;
 }
@@ -67,8 +61,6 @@ class TestPractice : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
-
     void generatorFollowsTheFormula_data();
     void generatorFollowsTheFormula();
 
@@ -87,17 +79,6 @@ private Q_SLOTS:
     void resultInWords_data();
     void resultInWords();
 };
-
-void TestPractice::initTestCase()
-{
-    // Nothing has run yet: the state must be as the program starts with it.
-    QCOMPARE(PracticeState.currentWord, 0);
-    QCOMPARE(PracticeState.askedForm, 0);
-    QCOMPARE(PracticeState.correctCount, 0);
-    QCOMPARE(PracticeState.answerCount, 0);
-    QVERIFY(PracticeState.expectedFirst.empty());
-    QVERIFY(PracticeState.expectedSecond.empty());
-}
 
 void TestPractice::generatorFollowsTheFormula_data()
 {
@@ -169,7 +150,7 @@ void TestPractice::questionByKindAndDraws()
     QFETCH(QByteArray, evenPrompt);
     QFETCH(QByteArray, oddPrompt);
 
-    ClearWordTable();
+    ResetProgramState();
     for (const QByteArray &base : baseForms)
         WordTable[wordCount++] = WordEntry {{bytes(base), "x", "y"}, static_cast<WordKind>(kind)};
     const bool indexDrawn = !baseForms.isEmpty();
@@ -308,7 +289,7 @@ void TestPractice::answerAgainstForm()
     QFETCH(QByteArray, first);
     QFETCH(QByteArray, second);
 
-    PoseForm(bytes(form), slot);
+    poseForm(bytes(form), slot);
     const AnswerResult result = CheckAnswer(bytes(answer));
 
     QCOMPARE(result.correct, correct);
@@ -323,7 +304,7 @@ void TestPractice::answerAgainstForm()
 
 void TestPractice::earlierAlternativeIsForgotten()
 {
-    PoseForm("dreamt/dreamed", 2);
+    poseForm("dreamt/dreamed", 2);
     QVERIFY(CheckAnswer("dreamed").correct);
 
     // The next question has no alternative: the one from before must not
@@ -352,7 +333,7 @@ void TestPractice::stateOutsideTheTableReadsEmpty()
     QFETCH(int, word);
     QFETCH(int, slot);
 
-    PoseForm("anything", 1);
+    poseForm("anything", 1);
     PracticeState.currentWord = word;
     PracticeState.askedForm = slot;
     const AnswerResult result = CheckAnswer("anything");
@@ -363,7 +344,7 @@ void TestPractice::stateOutsideTheTableReadsEmpty()
 
 void TestPractice::scoreCountsEveryAnswer()
 {
-    PoseForm("ran", 1);
+    poseForm("ran", 1);
     QVERIFY(CheckAnswer("ran").correct);
     QVERIFY(!CheckAnswer("runned").correct);
     QVERIFY(CheckAnswer("ran").correct);
@@ -377,7 +358,7 @@ void TestPractice::scoreCountsEveryAnswer()
 
 void TestPractice::startPracticeZeroesScoreAndSeedsFromClock()
 {
-    PoseForm("a/b", 2);
+    poseForm("a/b", 2);
     CheckAnswer("a");
     PracticeState.correctCount = 5;
     PracticeState.answerCount = 9;
@@ -403,7 +384,6 @@ void TestPractice::startPracticeZeroesScoreAndSeedsFromClock()
     QVERIFY(seededFromClock);
 }
 
-QTEST_GUILESS_MAIN(TestPractice)
 void TestPractice::resultInWords_data()
 {
     QTest::addColumn<QByteArray>("slot");
@@ -423,12 +403,10 @@ void TestPractice::resultInWords()
     QFETCH(QByteArray, answer);
     QFETCH(QByteArray, description);
 
-    FillWordTable({{{"w", slot.toStdString(), ""}, Verb}});
-    PracticeState.currentWord = 0;
-    PracticeState.askedForm = 1;
-    PracticeState.correctCount = PracticeState.answerCount = 0;
+    poseForm(slot.toStdString(), 1);
     const AnswerResult result = CheckAnswer(answer.toStdString());
     QCOMPARE(QByteArray::fromStdString(DescribeResult(result)), description);
 }
 
+QTEST_GUILESS_MAIN(TestPractice)
 #include "tst_practice.moc"

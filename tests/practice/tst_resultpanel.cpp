@@ -4,49 +4,25 @@
 
 #include "practice/Practice.h"
 #include "practice/ResultPanel.h"
-#include "vcl/ExtCtrls.h"
+#include "tests/support/PaintBoard.h"
+#include "tests/support/ProgramState.h"
 
-#include <QImage>
 #include <QTest>
 
-#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
-const QColor kFace(0xd4, 0xd0, 0xc8);
-const QColor kRed(255, 0, 0);
-const QColor kGreen(0, 128, 0);
-
-// The practice window's result area: a 135 x 125 paint box on a panel, whose
-// OnPaint draws the score chart, as the window has it.
-struct ResultArea
+// The practice window's result area: a 135 x 125 paint box whose OnPaint
+// draws the score chart, as the window has it.
+struct ResultArea : PaintBoard
 {
     ResultArea()
+        : PaintBoard({135, 125})
     {
-        QPalette palette = panel.palette();
-        palette.setColor(QPalette::Button, kFace);
-        panel.setPalette(palette);
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(13);
-        panel.setFont(font);
-        panel.resize(151, 141);
-        box = new TPaintBox(&panel);
-        box->setGeometry(8, 8, 135, 125);
-        box->OnPaint = [this](TObject *) { DrawScoreChart(box->Canvas); };
+        paint = [](TCanvas &canvas) { DrawScoreChart(&canvas); };
     }
-
-    QImage render(qreal ratio = 1)
-    {
-        QImage image(box->size() * ratio, QImage::Format_RGB32);
-        image.setDevicePixelRatio(ratio);
-        image.fill(Qt::magenta);
-        box->render(&image);
-        return image;
-    }
-
-    TPanel panel;
-    TPaintBox *box;
 };
 
 void setScore(int correct, int answers)
@@ -59,7 +35,7 @@ void setScore(int correct, int answers)
 // disc's centre.
 QPoint onDisc(double degrees, double radius = 30)
 {
-    const double angle = degrees * 3.141592653589793 / 180;
+    const double angle = degrees * std::numbers::pi / 180;
     return QPoint(int(std::floor(67 + radius * std::sin(angle))), int(std::floor(53 - radius * std::cos(angle))));
 }
 
@@ -68,45 +44,26 @@ bool insideDisc(int x, int y, double radius)
     return std::hypot(x + 0.5 - 67, y + 0.5 - 53) < radius;
 }
 
-QString at(QPoint point)
-{
-    return QStringLiteral("(%1, %2)").arg(point.x()).arg(point.y());
-}
-
 // Pixels of exactly the colour in the rows.
 int inkIn(const QImage &image, int top, int bottom, const QColor &color)
 {
-    int count = 0;
-    for (int y = top; y <= bottom; ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += image.pixelColor(x, y) == color;
-    return count;
+    const QRect rows(0, top, image.width(), bottom - top + 1);
+    return CountPixels(image, rows, [&color](const QColor &pixel) { return pixel == color; });
 }
 
 // Pixels in the rows that are not the button face.
 int marksIn(const QImage &image, int top, int bottom)
 {
-    int count = 0;
-    for (int y = top; y <= bottom; ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += image.pixelColor(x, y) != kFace;
-    return count;
+    const QRect rows(0, top, image.width(), bottom - top + 1);
+    return CountPixels(image, rows, [](const QColor &pixel) { return pixel != kLightFace; });
 }
 
 // The middle of the columns that have marks in the rows (text is smoothed, so
 // its edges are blends rather than its colour).
 double marksCentre(const QImage &image, int top, int bottom)
 {
-    int left = image.width(), right = -1;
-    for (int y = top; y <= bottom; ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixelColor(x, y) != kFace) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-        }
-    }
-    return (left + right + 1) / 2.0;
+    const QRect marks = InkBounds(image.copy(0, top, image.width(), bottom - top + 1), kLightFace);
+    return (marks.left() + marks.right() + 1) / 2.0;
 }
 
 } // namespace
@@ -140,7 +97,7 @@ private Q_SLOTS:
 
 void TestResultPanel::init()
 {
-    setScore(0, 0);
+    ResetProgramState();
 }
 
 void TestResultPanel::scoreWedgeEnd_data()
@@ -221,14 +178,14 @@ void TestResultPanel::scoreChartShares()
     ResultArea area;
     const QImage image = area.render();
     for (double degrees : green)
-        QVERIFY2(image.pixelColor(onDisc(degrees)) == kGreen, qPrintable(at(onDisc(degrees))));
+        QVERIFY2(image.pixelColor(onDisc(degrees)) == kGreen, qPrintable(PixelName(onDisc(degrees))));
     for (double degrees : red)
-        QVERIFY2(image.pixelColor(onDisc(degrees)) == kRed, qPrintable(at(onDisc(degrees))));
+        QVERIFY2(image.pixelColor(onDisc(degrees)) == kRed, qPrintable(PixelName(onDisc(degrees))));
     // Nothing beyond the disc.
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (!insideDisc(x, y, 49))
-                QVERIFY2(image.pixelColor(x, y) == kFace, qPrintable(at({x, y})));
+                QVERIFY2(image.pixelColor(x, y) == kLightFace, qPrintable(PixelName({x, y})));
 }
 
 void TestResultPanel::allCorrectIsAGreenDisc()
@@ -239,9 +196,9 @@ void TestResultPanel::allCorrectIsAGreenDisc()
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QColor pixel = image.pixelColor(x, y);
-            QVERIFY2(pixel != kRed, qPrintable(at({x, y})));
+            QVERIFY2(pixel != kRed, qPrintable(PixelName({x, y})));
             if (insideDisc(x, y, 47))
-                QVERIFY2(pixel == kGreen, qPrintable(at({x, y})));
+                QVERIFY2(pixel == kGreen, qPrintable(PixelName({x, y})));
         }
     }
 }
@@ -255,8 +212,8 @@ void TestResultPanel::noneCorrectIsRedButAtMostASliverAt12()
         for (int x = 0; x < image.width(); ++x) {
             if (!insideDisc(x, y, 47) || image.pixelColor(x, y) == kRed)
                 continue;
-            QVERIFY2(image.pixelColor(x, y) == kGreen, qPrintable(at({x, y})));
-            QVERIFY2(x >= 64 && x <= 67 && y < 53, qPrintable(at({x, y})));
+            QVERIFY2(image.pixelColor(x, y) == kGreen, qPrintable(PixelName({x, y})));
+            QVERIFY2(x >= 64 && x <= 67 && y < 53, qPrintable(PixelName({x, y})));
         }
     }
 }
@@ -268,20 +225,16 @@ void TestResultPanel::scoreChartAtDevicePixelRatio2()
     const QImage image = area.render(2);
 
     QCOMPARE(image.size(), QSize(270, 250));
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            colours.insert(image.pixel(x, y));
-    QCOMPARE(colours, QSet<QRgb>({kFace.rgb(), kGreen.rgb(), kRed.rgb()}));
+    QCOMPARE(ColoursOf(image), QSet<QRgb>({kLightFace.rgb(), kGreen.rgb(), kRed.rgb()}));
     // The disc spans columns 19 to 114, two device pixels each: red on the
     // left, green on the right, on the device rows of its middle.
     for (int y : {105, 106}) {
-        QCOMPARE(image.pixelColor(37, y), kFace);
+        QCOMPARE(image.pixelColor(37, y), kLightFace);
         QCOMPARE(image.pixelColor(38, y), kRed);
         QCOMPARE(image.pixelColor(39, y), kRed);
         QCOMPARE(image.pixelColor(228, y), kGreen);
         QCOMPARE(image.pixelColor(229, y), kGreen);
-        QCOMPARE(image.pixelColor(230, y), kFace);
+        QCOMPARE(image.pixelColor(230, y), kLightFace);
     }
 }
 
@@ -349,7 +302,7 @@ void TestResultPanel::feedbackClearsTheOldChart()
     QCOMPARE(image.pixelColor(133, 123), kRed);
     for (int y = 2; y < 107; ++y)
         for (int x = 2; x < 133; ++x)
-            QVERIFY2(image.pixelColor(x, y) == kFace, qPrintable(at({x, y})));
+            QVERIFY2(image.pixelColor(x, y) == kLightFace, qPrintable(PixelName({x, y})));
 }
 
 void TestResultPanel::answerShowsTextAndPieUntilTheNextRepaint()

@@ -2,15 +2,19 @@
 #pragma once
 
 // The program as its entry builds it: the application object, the main
-// window and the hidden practice window, over a fresh word table. Tests make
-// one per case and start the main window as the message loop would.
+// window and the hidden practice window, over a fresh word table and
+// practice state. Tests make one per case and start the main window as the
+// message loop would; the helpers below drive the practice window and read
+// what a screen reader hears.
 
 #include "app/Unit1.h"
 #include "app/Unit2.h"
-#include "tests/support/WordFixtures.h"
+#include "tests/support/ProgramState.h"
 #include "vcl/Forms.h"
 
+#include <QAccessible>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -19,7 +23,7 @@ class ProgramFixture
 public:
     ProgramFixture()
     {
-        ClearWordTable();
+        ResetProgramState();
         m_application = std::make_unique<TApplication>();
         Application->Initialize();
         Application->Title = "Plexidor English";
@@ -62,3 +66,36 @@ private:
     WordFolder m_folder;
     ProgramFixture m_program;
 };
+
+// Opens the practice window with the Practice button, runs the steps while
+// it is open modally, and closes it afterwards if the steps did not. The
+// click returns when the window's modal loop ends.
+template <class Steps> void WhilePracticeIsOpen(Steps steps)
+{
+    QTimer::singleShot(0, Form1, [&] {
+        if (!QTest::qWaitForWindowActive(Form2))
+            qWarning("the practice window did not become active");
+        steps();
+        if (Form2->isVisible())
+            Form2->Close();
+    });
+    QTest::mouseClick(Form1->Button2, Qt::LeftButton);
+}
+
+// Types the answer into the open practice window and sends it, by Enter or
+// by a click on OK.
+inline void AnswerPractice(const QString &text, bool byEnter)
+{
+    QTest::keyClicks(Form2->Edit1, text);
+    if (byEnter)
+        QTest::keyClick(Form2->Edit1, Qt::Key_Return);
+    else
+        QTest::mouseClick(Form2->Button1, Qt::LeftButton);
+}
+
+// What a screen reader reads of the object, through Qt's accessibility.
+inline QString AccessibleText(QObject *object, QAccessible::Text text)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(object);
+    return accessible ? accessible->text(text) : QString();
+}

@@ -1,23 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The canvas and the paint box, checked on the pixels they render.
 
-#include "vcl/ExtCtrls.h"
-#include "vcl/Graphics.h"
+#include "tests/support/PaintBoard.h"
 
 #include <QFontMetrics>
-#include <QImage>
 #include <QTest>
 
-#include <functional>
-
 namespace {
-
-const QColor kLightFace(0xd4, 0xd0, 0xc8);
-const QColor kDarkFace(0x35, 0x35, 0x35);
-const QColor kBlack(0, 0, 0);
-const QColor kWhite(255, 255, 255);
-const QColor kRed(255, 0, 0);
-const QColor kGreen(0, 128, 0);
 
 // A box (X1, Y1, X2, Y2) as the canvas calls take it.
 struct Box
@@ -26,71 +15,21 @@ struct Box
     bool contains(int x, int y) const { return x1 <= x && x < x2 && y1 <= y && y < y2; }
 };
 
-// A paint box on a panel of a known button face and font. OnPaint runs
-// `paint`; render() returns what the box shows, at a device pixel ratio.
-struct Board
-{
-    explicit Board(QSize size = {120, 120}, QColor face = kLightFace)
-    {
-        QPalette palette = panel.palette();
-        palette.setColor(QPalette::Button, face);
-        panel.setPalette(palette);
-        setFontPixels(13);
-        panel.resize(size + QSize(8, 8));
-        box = new TPaintBox(&panel);
-        box->setGeometry(QRect(QPoint(4, 4), size));
-        box->OnPaint = [this](TObject *) {
-            if (paint)
-                paint(*box->Canvas);
-        };
-    }
-
-    void setFontPixels(int pixels)
-    {
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(pixels);
-        panel.setFont(font);
-    }
-
-    QImage render(qreal ratio = 1)
-    {
-        QImage image(box->size() * ratio, QImage::Format_RGB32);
-        image.setDevicePixelRatio(ratio);
-        image.fill(Qt::magenta); // shows any pixel left unpainted
-        box->render(&image);
-        return image;
-    }
-
-    TPanel panel;
-    TPaintBox *box;
-    std::function<void(TCanvas &)> paint;
-};
-
 void setColours(TCanvas &canvas, TColor pen, TColor brush)
 {
     canvas.Pen.Color = pen;
     canvas.Brush.Color = brush;
 }
 
-// The distinct colours of the image's pixels.
-QSet<QRgb> coloursOf(const QImage &image)
+// What a shape drawn over the box with a black pen and a red brush renders.
+QImage renderShape(const Box &box, void (TCanvas::*shape)(int, int, int, int))
 {
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            colours.insert(image.pixel(x, y));
-    return colours;
-}
-
-// The smallest rectangle holding every pixel not of the background colour.
-QRect inkBounds(const QImage &image, const QColor &background)
-{
-    QRect bounds;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixelColor(x, y) != background)
-                bounds |= QRect(x, y, 1, 1);
-    return bounds;
+    PaintBoard board;
+    board.paint = [&box, shape](TCanvas &canvas) {
+        setColours(canvas, clBlack, clRed);
+        (canvas.*shape)(box.x1, box.y1, box.x2, box.y2);
+    };
+    return board.render();
 }
 
 // Quarter points of the circle in the box (10, 10, 110, 110), centred on (60, 60).
@@ -154,7 +93,7 @@ void TestCanvas::colours()
     QFETCH(uint, color);
     QFETCH(QColor, expected);
 
-    Board board({40, 40}, face);
+    PaintBoard board({40, 40}, face);
     board.paint = [color](TCanvas &canvas) {
         setColours(canvas, TColor(color), TColor(color));
         canvas.Rectangle(0, 0, 20, 20);
@@ -167,8 +106,8 @@ void TestCanvas::colours()
 
 void TestCanvas::emptyBoxShowsItsParentsButtonFace()
 {
-    Board board({50, 30}, kDarkFace);
-    QCOMPARE(coloursOf(board.render()), QSet<QRgb>({kDarkFace.rgb()}));
+    PaintBoard board({50, 30}, kDarkFace);
+    QCOMPARE(ColoursOf(board.render()), QSet<QRgb>({kDarkFace.rgb()}));
 }
 
 void TestCanvas::rectangleFillsItsBoxInsideTheOutline_data()
@@ -188,19 +127,13 @@ void TestCanvas::rectangleFillsItsBoxInsideTheOutline()
 {
     QFETCH(Box, box);
 
-    Board board;
-    board.paint = [box](TCanvas &canvas) {
-        setColours(canvas, clBlack, clRed);
-        canvas.Rectangle(box.x1, box.y1, box.x2, box.y2);
-    };
-    const QImage image = board.render();
+    const QImage image = renderShape(box, &TCanvas::Rectangle);
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const bool edge = x == box.x1 || x == box.x2 - 1 || y == box.y1 || y == box.y2 - 1;
             const QColor expected = !box.contains(x, y) ? kLightFace : edge ? kBlack : kRed;
             if (image.pixelColor(x, y) != expected)
-                QFAIL(qPrintable(
-                    QStringLiteral("pixel (%1, %2) is %3").arg(x).arg(y).arg(image.pixelColor(x, y).name())));
+                QFAIL(qPrintable(PixelName({x, y}) + " is " + image.pixelColor(x, y).name()));
         }
     }
 }
@@ -219,15 +152,10 @@ void TestCanvas::ellipseIsInscribedAndSymmetric()
 {
     QFETCH(Box, box);
 
-    Board board;
-    board.paint = [box](TCanvas &canvas) {
-        setColours(canvas, clBlack, clRed);
-        canvas.Ellipse(box.x1, box.y1, box.x2, box.y2);
-    };
-    const QImage image = board.render();
+    const QImage image = renderShape(box, &TCanvas::Ellipse);
 
-    QCOMPARE(inkBounds(image, kLightFace), QRect(QPoint(box.x1, box.y1), QPoint(box.x2 - 1, box.y2 - 1)));
-    QCOMPARE(coloursOf(image), QSet<QRgb>({kLightFace.rgb(), kBlack.rgb(), kRed.rgb()}));
+    QCOMPARE(InkBounds(image, kLightFace), QRect(QPoint(box.x1, box.y1), QPoint(box.x2 - 1, box.y2 - 1)));
+    QCOMPARE(ColoursOf(image), QSet<QRgb>({kLightFace.rgb(), kBlack.rgb(), kRed.rgb()}));
     const int midX = (box.x1 + box.x2) / 2, midY = (box.y1 + box.y2) / 2;
     QCOMPARE(image.pixelColor(midX, midY), kRed);
     QCOMPARE(image.pixelColor(box.x1, midY), kBlack);
@@ -284,33 +212,28 @@ void TestCanvas::pieRunsCounterClockwiseFromFirstRadial()
     QFETCH(QList<QPoint>, inside);
     QFETCH(QList<QPoint>, outside);
 
-    Board board({200, 120});
+    PaintBoard board({200, 120});
     board.paint = [&](TCanvas &canvas) {
         setColours(canvas, clRed, clRed);
         canvas.Pie(box.x1, box.y1, box.x2, box.y2, first.x(), first.y(), second.x(), second.y());
     };
     const QImage image = board.render();
     for (const QPoint &point : inside)
-        QVERIFY2(image.pixelColor(point) == kRed, qPrintable(QStringLiteral("(%1, %2)").arg(point.x()).arg(point.y())));
+        QVERIFY2(image.pixelColor(point) == kRed, qPrintable(PixelName(point)));
     for (const QPoint &point : outside)
-        QVERIFY2(image.pixelColor(point) == kLightFace,
-            qPrintable(QStringLiteral("(%1, %2)").arg(point.x()).arg(point.y())));
+        QVERIFY2(image.pixelColor(point) == kLightFace, qPrintable(PixelName(point)));
 }
 
 void TestCanvas::pieOutlinesArcAndRadials()
 {
-    Board board;
+    PaintBoard board;
     board.paint = [](TCanvas &canvas) {
         setColours(canvas, clBlack, clWhite);
         canvas.Pie(10, 10, 110, 110, 60, 0, 200, 60); // 12 o'clock round to 3
     };
     const QImage image = board.render();
     const auto penIn = [&image](QRect area) {
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = area.left(); x <= area.right(); ++x)
-                if (image.pixelColor(x, y) == kBlack)
-                    return true;
-        return false;
+        return CountPixels(image, area, [](const QColor &pixel) { return pixel == kBlack; }) > 0;
     };
 
     QVERIFY(penIn(QRect(55, 30, 10, 1))); // the radial up to 12 o'clock
@@ -323,7 +246,7 @@ void TestCanvas::pieOutlinesArcAndRadials()
 
 void TestCanvas::pieCoversTheRimOfTheSameEllipse()
 {
-    Board board;
+    PaintBoard board;
     board.paint = [](TCanvas &canvas) {
         setColours(canvas, clGreen, clGreen);
         canvas.Ellipse(10, 10, 110, 110);
@@ -335,7 +258,7 @@ void TestCanvas::pieCoversTheRimOfTheSameEllipse()
     for (int y = 0; y < 120; ++y)
         for (int x = 0; x < 120; ++x)
             if (x > 65 || y > 65)
-                QVERIFY2(image.pixelColor(x, y) != kGreen, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+                QVERIFY2(image.pixelColor(x, y) != kGreen, qPrintable(PixelName({x, y})));
     QCOMPARE(image.pixelColor(kUpperLeft), kGreen);
 }
 
@@ -355,7 +278,7 @@ void TestCanvas::textWidth()
     QFETCH(QByteArray, text);
     QFETCH(QString, shown);
 
-    Board board;
+    PaintBoard board;
     board.setFontPixels(20);
     QCOMPARE(
         board.box->Canvas->TextWidth(text.toStdString()), QFontMetrics(board.box->font()).horizontalAdvance(shown));
@@ -363,7 +286,7 @@ void TestCanvas::textWidth()
 
 void TestCanvas::textWidthFollowsTheBoxsFont()
 {
-    Board board;
+    PaintBoard board;
     TCanvas *canvas = board.box->Canvas;
     const int small = canvas->TextWidth("Right");
     board.setFontPixels(26);
@@ -374,7 +297,7 @@ void TestCanvas::textWidthFollowsTheBoxsFont()
 
 void TestCanvas::textOutFillsItsCellWithTheBrush()
 {
-    Board board;
+    PaintBoard board;
     board.setFontPixels(20);
     const QColor blue(0, 0, 255);
     board.paint = [](TCanvas &canvas) {
@@ -387,19 +310,15 @@ void TestCanvas::textOutFillsItsCellWithTheBrush()
     const int height = QFontMetrics(board.box->font()).height();
     const QRect cell(20, 30, width, height);
 
-    QCOMPARE(inkBounds(image, kLightFace), cell);
+    QCOMPARE(InkBounds(image, kLightFace), cell);
     QCOMPARE(image.pixelColor(cell.topLeft()), kRed);
     QCOMPARE(image.pixelColor(cell.bottomRight()), kRed);
-    int inked = 0;
-    for (int y = cell.top(); y <= cell.bottom(); ++y)
-        for (int x = cell.left(); x <= cell.right(); ++x)
-            inked += image.pixelColor(x, y) == blue;
-    QVERIFY(inked > 10);
+    QVERIFY(CountPixels(image, cell, [&blue](const QColor &pixel) { return pixel == blue; }) > 10);
 }
 
 void TestCanvas::drawingOutsidePaintShowsOnceOverOnPaint()
 {
-    Board board;
+    PaintBoard board;
     board.paint = [](TCanvas &canvas) {
         setColours(canvas, clGreen, clGreen);
         canvas.Rectangle(0, 0, 120, 120);
@@ -417,24 +336,24 @@ void TestCanvas::drawingOutsidePaintShowsOnceOverOnPaint()
     QCOMPARE(first.pixelColor(80, 80), kGreen);
 
     const QImage second = board.render();
-    QCOMPARE(coloursOf(second), QSet<QRgb>({kGreen.rgb()}));
+    QCOMPARE(ColoursOf(second), QSet<QRgb>({kGreen.rgb()}));
 }
 
 void TestCanvas::drawingOutsidePaintKeepsTheFontOfTheCall()
 {
-    Board board;
+    PaintBoard board;
     TCanvas *canvas = board.box->Canvas;
     canvas->Brush.Color = clRed;
     canvas->TextOut(0, 0, "Hill");
     const QSize cell(canvas->TextWidth("Hill"), QFontMetrics(board.box->font()).height());
     board.setFontPixels(30);
 
-    QCOMPARE(inkBounds(board.render(), kLightFace), QRect(QPoint(0, 0), cell));
+    QCOMPARE(InkBounds(board.render(), kLightFace), QRect(QPoint(0, 0), cell));
 }
 
 void TestCanvas::drawingOutsidePaintRequestsARepaint()
 {
-    Board board;
+    PaintBoard board;
     int paints = 0;
     board.paint = [&paints](TCanvas &) { ++paints; };
     board.panel.show();
@@ -452,7 +371,7 @@ void TestCanvas::drawingOutsidePaintRequestsARepaint()
 
 void TestCanvas::sharpAtDevicePixelRatio2()
 {
-    Board board;
+    PaintBoard board;
     board.paint = [](TCanvas &canvas) {
         setColours(canvas, clBlack, clWhite);
         canvas.Rectangle(10, 10, 30, 30);
@@ -461,7 +380,7 @@ void TestCanvas::sharpAtDevicePixelRatio2()
     };
     const QImage image = board.render(2);
 
-    QCOMPARE(coloursOf(image), QSet<QRgb>({kLightFace.rgb(), kBlack.rgb(), kWhite.rgb(), kRed.rgb()}));
+    QCOMPARE(ColoursOf(image), QSet<QRgb>({kLightFace.rgb(), kBlack.rgb(), kWhite.rgb(), kRed.rgb()}));
     // Each logical pixel is two device pixels across and down.
     const auto device = [&image](int x, int y) { return image.pixelColor(x, y); };
     QCOMPARE(device(19, 20), kLightFace);

@@ -7,9 +7,7 @@
 // The ordinary line format, a directory or a dangling symlink in a word
 // file's place, and files full beyond the table are in tst_wordfiles.cpp.
 
-#include "tests/support/MessageBoxCatcher.h"
 #include "tests/support/WordFixtures.h"
-#include "vcl/Forms.h"
 #include "words/WordFiles.h"
 
 #include <QTest>
@@ -27,12 +25,6 @@ constexpr int kMiB = 1024 * 1024;
 // also shows that the files around it are still read.
 const QByteArray kVerbs = "swim swam swum\n";
 const QByteArray kAdjectives = "good better best\n";
-
-QByteArray entryText(int index)
-{
-    const WordEntry &entry = WordTable[index];
-    return QByteArray::fromStdString(entry.forms[0] + "|" + entry.forms[1] + "|" + entry.forms[2]);
-}
 
 // std::mt19937's output is fixed by the standard (unlike the distributions),
 // so these are the same bytes on every machine. Random bytes soon hold a
@@ -86,9 +78,6 @@ private Q_SLOTS:
     void hostileBytes();
     void hostileEntries_data();
     void hostileEntries();
-
-private:
-    TApplication m_application;
 };
 
 void TestHostileFiles::hostileBytes_data()
@@ -131,22 +120,21 @@ void TestHostileFiles::hostileBytes()
 
     WordFolder folder;
     folder.writeWordFiles(kVerbs, bytes, kAdjectives);
-    MessageBoxCatcher boxes;
 
-    LoadWordFiles();
+    const WordFileMessages reported = WordFileMessages::load();
 
     const bool stopped = !stoppedIn.isEmpty();
     if (stopped) {
-        QCOMPARE(boxes.captions(), QStringList {"Too many words"});
-        QVERIFY2(boxes.texts()[0].contains(stoppedIn), qPrintable(boxes.texts()[0]));
+        QCOMPARE(reported.captions(), QStringList {"Too many words"});
+        QVERIFY2(reported.texts()[0].contains(stoppedIn), qPrintable(reported.texts()[0]));
         QCOMPARE(wordCount, kMaxWords);
     } else {
-        QCOMPARE(boxes.captions(), QStringList {});
+        QCOMPARE(reported.captions(), QStringList {});
         QVERIFY(wordCount >= 2);
-        QCOMPARE(entryText(wordCount - 1), QByteArray("good|better|best"));
+        QCOMPARE(EntryText(wordCount - 1), QByteArray("good|better|best"));
         QCOMPARE(WordTable[wordCount - 1].kind, AdjectiveAdverb);
     }
-    QCOMPARE(entryText(0), QByteArray("swim|swam|swum"));
+    QCOMPARE(EntryText(0), QByteArray("swim|swam|swum"));
     QCOMPARE(WordTable[0].kind, Verb);
 
     const int nouns = wordCount - (stopped ? 1 : 2);
@@ -155,29 +143,29 @@ void TestHostileFiles::hostileBytes()
     for (int i = 1; i <= nouns; ++i)
         QCOMPARE(WordTable[i].kind, Noun);
     if (!firstNoun.isEmpty())
-        QCOMPARE(entryText(1), firstNoun);
+        QCOMPARE(EntryText(1), firstNoun);
     verifyShowableForms();
 }
 
 void TestHostileFiles::hostileEntries_data()
 {
-    QTest::addColumn<QString>("target"); // what nouns.pxd links to, in the word folder unless absolute
-    QTest::addColumn<bool>("fileError"); // whether a "File error" box names it
+    // What nouns.pxd links to, in the word folder unless absolute. None of
+    // them is a word file, so each is reported in a "File error" naming it.
+    QTest::addColumn<QString>("target");
 
     // Opening through the link succeeds; only the check of what was opened
     // can tell it is no file.
-    QTest::newRow("symlink to a directory") << "folder" << true;
-    QTest::newRow("symlink to itself") << "nouns.pxd" << true;
+    QTest::newRow("symlink to a directory") << "folder";
+    QTest::newRow("symlink to itself") << "nouns.pxd";
     // Only regular files are word files: a device has no end, and a named
     // pipe with no writer would hold up the start for good.
-    QTest::newRow("symlink to an endless device") << "/dev/zero" << true;
-    QTest::newRow("symlink to a named pipe") << "pipe" << true;
+    QTest::newRow("symlink to an endless device") << "/dev/zero";
+    QTest::newRow("symlink to a named pipe") << "pipe";
 }
 
 void TestHostileFiles::hostileEntries()
 {
     QFETCH(QString, target);
-    QFETCH(bool, fileError);
 
     WordFolder folder;
     folder.write("verbs.pxd", kVerbs);
@@ -186,22 +174,17 @@ void TestHostileFiles::hostileEntries()
     QCOMPARE(mkfifo(QFile::encodeName(folder.path("pipe")).constData(), 0600), 0);
     const QString linkTarget = QDir::isAbsolutePath(target) ? target : folder.path(target);
     QVERIFY(QFile::link(linkTarget, folder.path("nouns.pxd")));
-    MessageBoxCatcher boxes;
 
-    LoadWordFiles();
+    const WordFileMessages reported = WordFileMessages::load();
 
-    if (fileError) {
-        QCOMPARE(boxes.captions(), QStringList {"File error"});
-        QCOMPARE(boxes.texts(), QStringList {"nouns.pxd"});
-    } else {
-        QCOMPARE(boxes.captions(), QStringList {});
-    }
+    QCOMPARE(reported.captions(), QStringList {"File error"});
+    QCOMPARE(reported.texts(), QStringList {"nouns.pxd"});
     QCOMPARE(wordCount, 2);
-    QCOMPARE(entryText(0), QByteArray("swim|swam|swum"));
-    QCOMPARE(entryText(1), QByteArray("good|better|best"));
+    QCOMPARE(EntryText(0), QByteArray("swim|swam|swum"));
+    QCOMPARE(EntryText(1), QByteArray("good|better|best"));
     QCOMPARE(WordTable[1].kind, AdjectiveAdverb);
     verifyShowableForms();
 }
 
-QTEST_MAIN(TestHostileFiles)
+QTEST_GUILESS_MAIN(TestHostileFiles)
 #include "tst_hostilefiles.moc"

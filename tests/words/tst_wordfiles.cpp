@@ -2,25 +2,12 @@
 // Reading the word files: the line format, the three files in order, files
 // that cannot be used, and the table's capacity.
 
-#include "tests/support/MessageBoxCatcher.h"
 #include "tests/support/WordFixtures.h"
-#include "vcl/Forms.h"
 #include "words/WordFiles.h"
 
 #include <QTest>
 
 namespace {
-
-// The table's entries 0 .. wordCount - 1 as "form0|form1|form2".
-QByteArrayList tableEntries()
-{
-    QByteArrayList entries;
-    for (int i = 0; i < wordCount; ++i) {
-        const WordEntry &entry = WordTable[i];
-        entries << QByteArray::fromStdString(entry.forms[0] + "|" + entry.forms[1] + "|" + entry.forms[2]);
-    }
-    return entries;
-}
 
 QByteArray lines(int count, const QByteArray &prefix)
 {
@@ -47,9 +34,6 @@ private Q_SLOTS:
     void allFilesMissing();
     void capacity_data();
     void capacity();
-
-private:
-    TApplication m_application;
 };
 
 void TestWordFiles::lineFormat_data()
@@ -101,7 +85,7 @@ void TestWordFiles::lineFormat()
     QCOMPARE(AppendWordEntries(file, Noun), ReadOutcome::EndOfFile);
     std::fclose(file);
 
-    QCOMPARE(tableEntries(), entries);
+    QCOMPARE(TableEntries(), entries);
     for (int i = 0; i < wordCount; ++i)
         QCOMPARE(WordTable[i].kind, Noun);
 }
@@ -110,12 +94,11 @@ void TestWordFiles::filesAreReadInOrderWithTheirKinds()
 {
     WordFolder folder;
     folder.writeWordFiles("swim swam swum\nbe was/were been\n", "man men\n", "good better best\n");
-    MessageBoxCatcher boxes;
 
-    LoadWordFiles();
+    const WordFileMessages reported = WordFileMessages::load();
 
-    QVERIFY(boxes.boxes().empty());
-    QCOMPARE(tableEntries(), (QByteArrayList {"swim|swam|swum", "be|was/were|been", "man|men|", "good|better|best"}));
+    QVERIFY(reported.empty());
+    QCOMPARE(TableEntries(), (QByteArrayList {"swim|swam|swum", "be|was/were|been", "man|men|", "good|better|best"}));
     QCOMPARE(WordTable[0].kind, Verb);
     QCOMPARE(WordTable[1].kind, Verb);
     QCOMPARE(WordTable[2].kind, Noun);
@@ -141,27 +124,23 @@ void TestWordFiles::unusableFilesAreReportedAndSkipped()
         QVERIFY(QDir().mkdir(folder.path("nouns.pxd")));
     else if (how == "symlink")
         QVERIFY(QFile::link(folder.path("nowhere"), folder.path("nouns.pxd")));
-    MessageBoxCatcher boxes;
 
-    LoadWordFiles();
+    const WordFileMessages reported = WordFileMessages::load();
 
-    QCOMPARE(boxes.captions(), QStringList {"File error"});
-    QCOMPARE(boxes.texts(), QStringList {"nouns.pxd"});
-    QCOMPARE(boxes.boxes()[0].icon, QMessageBox::NoIcon);
-    QCOMPARE(boxes.boxes()[0].buttonCount, 1);
-    QCOMPARE(tableEntries(), (QByteArrayList {"swim|swam|swum", "good|better|best"}));
+    QCOMPARE(reported.captions(), QStringList {"File error"});
+    QCOMPARE(reported.texts(), QStringList {"nouns.pxd"});
+    QCOMPARE(TableEntries(), (QByteArrayList {"swim|swam|swum", "good|better|best"}));
     QCOMPARE(WordTable[1].kind, AdjectiveAdverb);
 }
 
 void TestWordFiles::allFilesMissing()
 {
     WordFolder folder;
-    MessageBoxCatcher boxes;
 
-    LoadWordFiles();
+    const WordFileMessages reported = WordFileMessages::load();
 
-    QCOMPARE(boxes.texts(), (QStringList {"verbs.pxd", "nouns.pxd", "adjadv.pxd"}));
-    QCOMPARE(boxes.captions(), (QStringList {"File error", "File error", "File error"}));
+    QCOMPARE(reported.texts(), (QStringList {"verbs.pxd", "nouns.pxd", "adjadv.pxd"}));
+    QCOMPARE(reported.captions(), (QStringList {"File error", "File error", "File error"}));
     QCOMPARE(wordCount, 0);
 }
 
@@ -188,20 +167,18 @@ void TestWordFiles::capacity()
     WordFolder folder;
     folder.writeWordFiles(lines(verbs, "v"), lines(nouns, "n"), lines(adjectives, "a"));
     WordTable[kMaxWords - 1].forms[0] = "last"; // must not be overwritten beyond the table
-    MessageBoxCatcher boxes;
 
-    LoadWordFiles();
+    const WordFileMessages reported = WordFileMessages::load();
 
     QCOMPARE(wordCount, std::min(verbs + nouns + adjectives, kMaxWords));
     if (stoppedIn.isEmpty()) {
-        QVERIFY(boxes.boxes().empty());
+        QVERIFY(reported.empty());
     } else {
-        QCOMPARE(boxes.boxes().size(), std::size_t(1));
-        QCOMPARE(boxes.captions(), QStringList {"Too many words"});
-        QVERIFY2(boxes.texts()[0].contains("first 1000 words") && boxes.texts()[0].contains(stoppedIn),
-            qPrintable(boxes.texts()[0]));
+        QCOMPARE(reported.captions(), QStringList {"Too many words"});
+        QVERIFY2(reported.texts()[0].contains("first 1000 words") && reported.texts()[0].contains(stoppedIn),
+            qPrintable(reported.texts()[0]));
     }
 }
 
-QTEST_MAIN(TestWordFiles)
+QTEST_GUILESS_MAIN(TestWordFiles)
 #include "tst_wordfiles.moc"

@@ -1,23 +1,21 @@
 // SPDX-License-Identifier: MIT
-// The search predicate and the grid it leaves behind, over a small table.
+// The search predicate and the matches it gives, over a small table. What
+// the main window lists for them is in tests/app/tst_search.cpp.
 
 #include "tests/support/WordFixtures.h"
-#include "vcl/Grids.h"
 #include "words/WordSearch.h"
 
 #include <QTest>
 
 namespace {
 
-TStringGrid *currentGrid = nullptr;
-
-// Writes the base form into column 0 and marks the others, so the test sees
-// which entries were listed in which rows.
-void writeBaseForm(int index, int row)
+// The base forms of the matches, in the order the search gives them.
+QStringList search(const QByteArray &text)
 {
-    currentGrid->Cells[0][row] = WordTable[index].forms[0];
-    for (int col = 1; col < 4; ++col)
-        currentGrid->Cells[col][row] = "*";
+    QStringList found;
+    for (int index : SearchWords(text.toStdString()))
+        found << QString::fromStdString(WordTable[index].forms[0]);
+    return found;
 }
 
 void fillSmallTable()
@@ -40,23 +38,10 @@ class TestWordSearch : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { currentGrid = &m_grid; }
     void listsMatchesInTableOrder_data();
     void listsMatchesInTableOrder();
     void noWordsFound();
     void allWordsMatch();
-
-private:
-    QStringList search(const QByteArray &text)
-    {
-        SearchWords(text.toStdString(), &m_grid, writeBaseForm);
-        QStringList rows;
-        for (int row = 0; row < m_grid.RowCount; ++row)
-            rows << QString::fromStdString(m_grid.Cells[0][row]);
-        return rows;
-    }
-
-    TStringGrid m_grid;
 };
 
 void TestWordSearch::listsMatchesInTableOrder_data()
@@ -89,11 +74,7 @@ void TestWordSearch::listsMatchesInTableOrder()
     QFETCH(QStringList, found);
 
     fillSmallTable();
-    const QStringList rows = search(text);
-    if (found.isEmpty())
-        QCOMPARE(rows, QStringList {"No words found"});
-    else
-        QCOMPARE(rows, found);
+    QCOMPARE(search(text), found);
     for (int index = 0; index < wordCount; ++index) {
         const bool listed = found.contains(QString::fromStdString(WordTable[index].forms[0]));
         QCOMPARE(WordMatches(text.toStdString(), index), listed);
@@ -103,14 +84,8 @@ void TestWordSearch::listsMatchesInTableOrder()
 void TestWordSearch::noWordsFound()
 {
     ClearWordTable();
-    for (const QByteArray &text : {QByteArray(), QByteArray("a")}) {
-        m_grid.RowCount = 3;
-        m_grid.Cells[1][0] = "stale";
-        QCOMPARE(search(text), QStringList {"No words found"});
-        QCOMPARE(m_grid.RowCount, 1);
-        for (int col = 1; col < 4; ++col)
-            QCOMPARE(std::string(m_grid.Cells[col][0]), std::string());
-    }
+    for (const QByteArray &text : {QByteArray(), QByteArray("a")})
+        QCOMPARE(search(text), QStringList {});
 }
 
 void TestWordSearch::allWordsMatch()
@@ -123,5 +98,5 @@ void TestWordSearch::allWordsMatch()
     QCOMPARE(rows.last(), QString("w999"));
 }
 
-QTEST_MAIN(TestWordSearch)
+QTEST_GUILESS_MAIN(TestWordSearch)
 #include "tst_wordsearch.moc"

@@ -45,6 +45,8 @@ void TestWordTable::textOrder()
 
 void TestWordTable::sortOrdersByBaseForm_data()
 {
+    // Each entry as its base form, then after a space what tells equal base
+    // forms apart (held in form slot 1).
     QTest::addColumn<QStringList>("baseForms");
     QTest::addColumn<QStringList>("expected");
 
@@ -57,6 +59,9 @@ void TestWordTable::sortOrdersByBaseForm_data()
     QTest::newRow("empty base form first") << QStringList {"take", "", "sit"} << QStringList {"", "sit", "take"};
     QTest::newRow("already ordered") << QStringList {"a", "b", "c", "d", "e", "f", "g"}
                                      << QStringList {"a", "b", "c", "d", "e", "f", "g"};
+    // The sort is not stable: the gap of 2 carries the adjective past the verb.
+    QTest::newRow("equal base forms in another order than read") << QStringList {
+        "m", "light verb", "light adjective", "z"} << QStringList {"light adjective", "light verb", "m", "z"};
 }
 
 void TestWordTable::sortOrdersByBaseForm()
@@ -65,13 +70,15 @@ void TestWordTable::sortOrdersByBaseForm()
     QFETCH(QStringList, expected);
 
     ClearWordTable();
-    for (const QString &form : baseForms)
-        WordTable[wordCount++].forms[0] = form.toStdString();
+    for (const QString &entry : baseForms) {
+        WordTable[wordCount].forms[0] = entry.section(' ', 0, 0).toStdString();
+        WordTable[wordCount++].forms[1] = entry.section(' ', 1).toStdString();
+    }
     SortWords();
 
     QStringList sorted;
     for (int i = 0; i < wordCount; ++i)
-        sorted << QString::fromStdString(WordTable[i].forms[0]);
+        sorted << QString::fromStdString(WordTable[i].forms[0] + " " + WordTable[i].forms[1]).trimmed();
     QCOMPARE(sorted, expected);
 }
 
