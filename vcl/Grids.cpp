@@ -36,6 +36,10 @@ public:
         return ToDisplayString(m_cells[at(index.column(), index.row())]);
     }
 
+    // No header row or column: without this a screen reader hears the
+    // hidden headers' default section numbers ("2 column header").
+    QVariant headerData(int, Qt::Orientation, int) const override { return {}; }
+
     Qt::ItemFlags flags(const QModelIndex &index) const override
     {
         return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;

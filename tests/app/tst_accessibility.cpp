@@ -128,6 +128,10 @@ void TestAccessibility::gridCellsAreReadable()
     QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), QString("go"));
     QCOMPARE(table->cellAt(1, 1)->text(QAccessible::Name), QString("mice"));
     QCOMPARE(table->cellAt(1, 3)->text(QAccessible::Name), QString("noun"));
+    // The grid has no header row: nothing may be read out as a column's
+    // header (the hidden header's default would be its number).
+    QCOMPARE(table->columnDescription(1), QString());
+    QCOMPARE(table->rowDescription(1), QString());
 }
 
 void TestAccessibility::practiceWindowIsReadable()
