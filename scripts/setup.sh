@@ -11,6 +11,7 @@ packages=(
     xvfb xauth x11-utils
     clang libclang-rt-14-dev
     dpkg-dev desktop-file-utils appstream strace
+    openbox xdotool x11-utils imagemagick dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     "$@"
 )
 

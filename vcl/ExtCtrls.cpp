@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QWindow>
 
 namespace {
 
@@ -81,6 +82,23 @@ void TPaintBox::paintEvent(QPaintEvent *)
         if (OnPaint)
             DispatchEvent([this] { OnPaint(this); });
     });
+}
+
+void TPaintBox::showEvent(QShowEvent *event)
+{
+    // The window's native handle exists once the box is shown with it.
+    if (QWindow *handle = window()->windowHandle())
+        handle->installEventFilter(this);
+    QWidget::showEvent(event);
+}
+
+bool TPaintBox::eventFilter(QObject *watched, QEvent *event)
+{
+    // Marked dirty before the window handles the expose, so the exposed
+    // pixels come from a new paint, not from the window's stored image.
+    if (event->type() == QEvent::Expose)
+        update();
+    return QWidget::eventFilter(watched, event);
 }
 
 void TPaintBox::hideEvent(QHideEvent *event)

@@ -13,6 +13,9 @@
 // draw on the screen at any time; Qt draws only in paint events. So drawing
 // on the canvas outside OnPaint is kept as a one-shot overlay: the next paint
 // draws it over what OnPaint draws, and later repaints show OnPaint's alone.
+// Every expose of its window (uncovered, restored, resized) repaints the box
+// through OnPaint: Qt would otherwise show its stored pixels again, overlay
+// included.
 // Left out: alignment, colour and font properties of its own, mouse events.
 
 #include "vcl/Classes.h"
@@ -57,8 +60,11 @@ public:
     TCanvas *const Canvas; // owned
     TNotifyEvent OnPaint;
 
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 };

@@ -8,6 +8,8 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFont>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
@@ -50,6 +52,22 @@ void useDesignedFonts()
     font.setPixelSize(11);
     font.setStyleHint(QFont::SansSerif);
     QApplication::setFont(font);
+}
+
+// Window managers give a box's caption what is left of its title bar beside
+// the icon and the buttons; a box as narrow as a short text leaves none, and
+// the caption is not shown at all. So a box is at least as wide as its
+// caption in a title bar's (larger, bold) font, plus room for an icon and
+// three buttons.
+void makeRoomForCaption(QMessageBox &box)
+{
+    constexpr int kTitleBarControls = 4 * 32;
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    titleFont.setPixelSize(qRound(std::max(titleFont.pixelSize(), 11) * 1.25));
+    const int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + kTitleBarControls;
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed), grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 } // namespace
@@ -155,7 +173,12 @@ void TForm::closeEvent(QCloseEvent *event)
 void TForm::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
-    if (m_modalLoop)
+    // Minimising hides the window too, but leaves it shown as far as the
+    // program is concerned: only a real hide (Close, the title bar's close
+    // button) ends the modal loop. Ending it on a minimise handed control
+    // back while the window was still modal, and the main window never took
+    // input again.
+    if (m_modalLoop && isHidden())
         m_modalLoop->quit();
 }
 
@@ -241,6 +264,7 @@ int TApplication::MessageBox(const std::string &text, const std::string &caption
     box.setTextFormat(Qt::PlainText);
     // Some desktop styles put an icon on dialog buttons; this box has none.
     box.button(QMessageBox::Ok)->setIcon(QIcon());
+    makeRoomForCaption(box);
     box.exec();
     return IDOK;
 }
@@ -250,5 +274,6 @@ void TApplication::ShowException(const std::exception &error)
     QMessageBox box(
         QMessageBox::Critical, ToDisplayString(Title), ToDisplayString(error.what()), QMessageBox::Ok, m_activeForm);
     box.setTextFormat(Qt::PlainText);
+    makeRoomForCaption(box);
     box.exec();
 }

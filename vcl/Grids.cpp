@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyle>
 
 #include <algorithm>
@@ -192,9 +193,40 @@ TStringGrid::TStringGrid(QWidget *parent)
     setTabKeyNavigation(false);
     setDefaultColWidth(m_defaultColWidth);
     setDefaultRowHeight(m_defaultRowHeight);
+    // A new column count resets the model, and with it the current cell.
+    connect(m_model, &QAbstractItemModel::modelReset, this, &TStringGrid::selectFirstCell);
+    selectFirstCell();
 }
 
 TStringGrid::~TStringGrid() = default;
+
+void TStringGrid::selectFirstCell()
+{
+    setCurrentIndex(m_model->index(0, 0));
+}
+
+// The one selected cell follows the current cell and is never cleared: not
+// by a click below the last row, nor by Ctrl and a click on it. When rows go
+// away under it, the view moves it to the nearest remaining row.
+QItemSelectionModel::SelectionFlags TStringGrid::selectionCommand(const QModelIndex &index, const QEvent *) const
+{
+    if (!index.isValid())
+        return QItemSelectionModel::NoUpdate;
+    return QItemSelectionModel::ClearAndSelect;
+}
+
+// Typing a letter in the grid moves nowhere.
+void TStringGrid::keyboardSearch(const QString &)
+{ }
+
+void TStringGrid::updateGeometries()
+{
+    QTableView::updateGeometries();
+    // The columns stay where they are: moving to the last column, which the
+    // vertical scroll bar covers by a few pixels, must not shift the first
+    // one out of sight by those pixels.
+    horizontalScrollBar()->setRange(0, 0);
+}
 
 int TStringGrid::colCount() const
 {

@@ -9,8 +9,10 @@
 // Reproduced: the column and row counts (a row count below 1 gives 1 row;
 // rows beyond the count are gone), one default width for every column and one
 // default height for every row, grid lines, no header row or column, cells
-// that cannot be edited, one selected cell at a time, a vertical scroll bar
-// only. Left out: fixed rows and columns, drawing events, editing.
+// that cannot be edited, one selected cell at all times (cell 0, 0 from the
+// start; no click clears it), typed letters ignored, a vertical scroll bar
+// only and columns that never scroll sideways, so none is ever shown cut at
+// its left edge. Left out: fixed rows and columns, drawing events, editing.
 
 #include "vcl/Classes.h"
 
@@ -100,7 +102,15 @@ public:
     };
     CellsAccess Cells {this};
 
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(
+        const QModelIndex &index, const QEvent *event = nullptr) const override;
+    void keyboardSearch(const QString &search) override;
+    void updateGeometries() override;
+
 private:
+    void selectFirstCell();
+
     StringGridModel *m_model;
     int m_defaultColWidth = 64;
     int m_defaultRowHeight = 24;

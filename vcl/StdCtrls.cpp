@@ -8,8 +8,6 @@
 
 #include <limits>
 
-#include <limits>
-
 namespace {
 
 constexpr char kCarriageReturn = 13;
@@ -73,6 +71,19 @@ TButton::TButton(QWidget *parent)
         if (OnClick)
             DispatchEvent([this] { OnClick(this); });
     });
+}
+
+void TButton::keyPressEvent(QKeyEvent *event)
+{
+    // Qt presses a focused button on Enter only when it may be a default
+    // button; these never are, yet Enter presses the focused one.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 // --- TStaticText ----------------------------------------------------------------

@@ -8,8 +8,9 @@
 // platform hands them; a handler that sets the character to 0 swallows it.
 // Its Text is the program's bytes (UTF-8).
 //
-// TButton wraps QPushButton; OnClick fires on a click, Space, or the
-// button's mnemonic. No button is ever a default button.
+// TButton wraps QPushButton; OnClick fires on a click, Space, Enter or
+// keypad Enter while the button has the focus, or the button's mnemonic. No
+// button is ever a default button, so Enter elsewhere presses none.
 //
 // TStaticText wraps QLabel: a caption that is read as text, never as markup,
 // wrapped at word boundaries inside the label's box like the designed
@@ -49,6 +50,9 @@ public:
     explicit TButton(QWidget *parent = nullptr);
 
     TNotifyEvent OnClick;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 class TStaticText : public QLabel

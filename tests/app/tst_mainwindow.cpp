@@ -41,6 +41,8 @@ private Q_SLOTS:
     void showWordRowWritesAllFourCells();
     void helpAndAbout_data();
     void helpAndAbout();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
     void activationFillsTheListOnce();
     void exitEndsTheMessageLoop();
     void exceptionInAHandlerIsShown();
@@ -164,6 +166,38 @@ void TestMainWindow::helpAndAbout()
     QCOMPARE(boxes.boxes()[0].icon, QMessageBox::NoIcon);
     QCOMPARE(gridRows(), before);
     QCOMPARE(Form1->Edit1->text(), QString("keep me"));
+}
+
+void TestMainWindow::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QStringList>("captions");
+    QTest::newRow("Return on Help") << "Button4" << Qt::Key_Return << Qt::KeyboardModifiers() << QStringList {"Help"};
+    QTest::newRow("keypad Enter on About") << "Button3" << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                                           << QStringList {"About Plexidor English"};
+    QTest::newRow("Ctrl+Return presses nothing")
+        << "Button4" << Qt::Key_Return << Qt::KeyboardModifiers(Qt::ControlModifier) << QStringList();
+}
+
+void TestMainWindow::enterPressesTheFocusedButton()
+{
+    QFETCH(QString, button);
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QStringList, captions);
+
+    WordFolder folder;
+    folder.writeWordFiles("go went gone\n", "", "");
+    ProgramFixture program;
+    QVERIFY(program.start());
+    MessageBoxCatcher boxes;
+    auto *pressed = Form1->findChild<QWidget *>(button);
+    pressed->setFocus();
+    QTest::keyClick(pressed, key, modifiers);
+    QTest::qWait(20); // a box, had one opened, is closed by now
+    QCOMPARE(boxes.captions(), captions);
 }
 
 void TestMainWindow::activationFillsTheListOnce()

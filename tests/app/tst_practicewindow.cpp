@@ -189,21 +189,26 @@ void TestPracticeWindow::repaintShowsTheChartAlone()
 
 void TestPracticeWindow::finishAndTheCloseButtonCloseAlike_data()
 {
-    QTest::addColumn<bool>("byFinish");
-    QTest::newRow("Finish") << true;
-    QTest::newRow("title bar's close button") << false;
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Finish") << "click";
+    QTest::newRow("Enter on Finish") << "enter";
+    QTest::newRow("title bar's close button") << "close";
 }
 
 void TestPracticeWindow::finishAndTheCloseButtonCloseAlike()
 {
-    QFETCH(bool, byFinish);
+    QFETCH(QString, how);
     bool closedAtOnce = false;
     whilePracticeIsOpen([&] {
         answer("went", true);
-        if (byFinish)
+        if (how == "click") {
             QTest::mouseClick(Form2->Button2, Qt::LeftButton);
-        else
+        } else if (how == "enter") {
+            Form2->Button2->setFocus();
+            QTest::keyClick(Form2->Button2, Qt::Key_Return);
+        } else {
             Form2->close(); // what the window system's close request does
+        }
         closedAtOnce = Form2->isHidden();
     });
     QVERIFY(closedAtOnce);

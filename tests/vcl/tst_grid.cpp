@@ -17,6 +17,8 @@ private Q_SLOTS:
     void cellsDecodeForDisplay_data();
     void cellsDecodeForDisplay();
     void drawsCellsAndGridLinesAtTheDesignedSizes();
+    void oneCellIsSelectedAtAllTimes();
+    void columnsNeverScrollSideways();
 };
 
 void TestGrid::rowCount_data()
@@ -112,6 +114,50 @@ void TestGrid::drawsCellsAndGridLinesAtTheDesignedSizes()
     QVERIFY(inkAt2);
     for (int y = 0; y < 16; ++y)
         QCOMPARE(image.pixelColor(0, y), base);
+}
+
+void TestGrid::oneCellIsSelectedAtAllTimes()
+{
+    TStringGrid grid;
+    grid.ColCount = 4; // a new column count resets the model
+    grid.RowCount = 3;
+    grid.Cells[0][2] = "see";
+    grid.resize(400, 200);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    const auto cell = [&](int row, int col) { return grid.model()->index(row, col); };
+    const auto selected = [&] { return grid.selectionModel()->selectedIndexes(); };
+    QCOMPARE(selected(), QModelIndexList {cell(0, 0)});
+
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, QPoint(10, 150)); // below the last row
+    QCOMPARE(selected(), QModelIndexList {cell(0, 0)});
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::ControlModifier, grid.visualRect(cell(0, 0)).center());
+    QCOMPARE(selected(), QModelIndexList {cell(0, 0)});
+    QTest::keyClick(&grid, 's'); // "see" starts with it
+    QCOMPARE(selected(), QModelIndexList {cell(0, 0)});
+
+    // Rows going away under the selected cell leave it on the last row.
+    grid.setCurrentIndex(cell(2, 1));
+    grid.RowCount = 2;
+    QCOMPARE(selected(), QModelIndexList {cell(1, 1)});
+}
+
+void TestGrid::columnsNeverScrollSideways()
+{
+    // As the main window has it: four columns a few pixels wider together
+    // than the grid is beside its vertical scroll bar.
+    TStringGrid grid;
+    grid.ColCount = 4;
+    grid.RowCount = 100;
+    grid.DefaultColWidth = 163;
+    grid.resize(665, 289);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    grid.setFocus();
+    for (int col = 1; col < 4; ++col)
+        QTest::keyClick(&grid, Qt::Key_Right);
+    QCOMPARE(grid.currentIndex().column(), 3);
+    QCOMPARE(grid.columnViewportPosition(0), 0);
 }
 
 QTEST_MAIN(TestGrid)

@@ -1,0 +1,332 @@
+# SPDX-License-Identifier: MIT
+"""A private desktop for end-to-end tests, and the built program on it.
+
+Each test file gets its own: an X server (Xvfb, on a display it picks itself
+with -displayfd), a D-Bus session bus that starts the accessibility bus when
+asked, as a desktop session does, and openbox as the window manager. Tests
+start the real program in a folder of word files, drive it with real X input
+(XTest, through xdotool) and read it as a screen reader does (AT-SPI, through
+pyatspi) and as a user sees it (pixels of the screen). Only the processes
+started here are ended here.
+
+    class TestSomething(DesktopTest):
+        def test_it(self):
+            program = self.start_program(verbs=b"go went gone\\n")
+            main = program.window("Plexidor English")
+            ...
+"""
+
+import os
+import select
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+import unittest
+
+PROGRAM = os.environ.get("PLEXIDOR_PROGRAM", "")
+SCREEN_WIDTH, SCREEN_HEIGHT = 1024, 768
+TIMEOUT = 15  # seconds; generous, since CI machines are shared
+
+pyatspi = None  # imported once the desktop's buses are known
+
+
+def wait_until(condition, timeout=TIMEOUT, what="the condition"):
+    """Polls until condition() gives a true value, and returns it."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out after {timeout} s waiting for {what}")
+        time.sleep(0.05)
+
+
+class Desktop:
+    def __init__(self):
+        self.folder = tempfile.mkdtemp(prefix="plexidor-e2e-")
+        self.env = {k: v for k, v in os.environ.items()
+                    if k not in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "AT_SPI_BUS_ADDRESS",
+                                 "DBUS_SESSION_BUS_ADDRESS", "SESSION_MANAGER")}
+        home = os.path.join(self.folder, "home")
+        runtime = os.path.join(self.folder, "runtime")
+        os.makedirs(home)
+        os.makedirs(runtime, mode=0o700)
+        self.env.update(HOME=home, XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                        XDG_CACHE_HOME=os.path.join(home, ".cache"), XDG_SESSION_TYPE="x11", LANG="C.UTF-8")
+        self._processes = []  # (process, own process group)
+
+    def _spawn(self, argv, name, group=False, **kwargs):
+        """Starts a process of the desktop's, its output in name.log."""
+        with open(os.path.join(self.folder, name + ".log"), "ab") as log:
+            kwargs.setdefault("stdout", log)
+            kwargs.setdefault("stderr", log)
+            process = subprocess.Popen(argv, env=self.env, start_new_session=group, **kwargs)
+        self._processes.append((process, group))
+        return process
+
+    def start(self):
+        read_end, write_end = os.pipe()
+        self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                     f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24", "-nolisten", "tcp"], "xvfb", pass_fds=(write_end,))
+        os.close(write_end)
+        self.env["DISPLAY"] = ":" + self._read_line(read_end, "Xvfb's display number")
+        os.close(read_end)
+
+        # Services the bus starts (the accessibility bus among them) are its
+        # children, in its process group, and end with it.
+        bus = self._spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"], "dbus", group=True,
+                          stdout=subprocess.PIPE)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = self._read_line(bus.stdout.fileno(), "the session bus address")
+        # What a screen reader does when it starts: turn accessibility on.
+        # Asking the bus for it starts the accessibility bus, which Qt then
+        # finds through the session bus.
+        subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                        "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:IsEnabled",
+                        "variant:boolean:true"], env=self.env, check=True, stdout=subprocess.DEVNULL,
+                       timeout=TIMEOUT)
+
+        self._spawn(["openbox", "--sm-disable"], "openbox")
+        wait_until(lambda: "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]),
+                   what="the window manager")
+
+        # This process reads the desktop through AT-SPI as well.
+        os.environ.update(DISPLAY=self.env["DISPLAY"],
+                          DBUS_SESSION_BUS_ADDRESS=self.env["DBUS_SESSION_BUS_ADDRESS"])
+        os.environ.pop("AT_SPI_BUS_ADDRESS", None)
+        global pyatspi
+        import pyatspi as module
+        pyatspi = module
+        return self
+
+    def stop(self):
+        for process, group in reversed(self._processes):
+            if process.poll() is None:
+                try:
+                    if group:
+                        os.killpg(process.pid, signal.SIGTERM)
+                    else:
+                        process.terminate()
+                    process.wait(timeout=5)
+                except (ProcessLookupError, subprocess.TimeoutExpired):
+                    process.kill()
+                    process.wait()
+            for stream in (process.stdout, process.stderr):
+                if stream:
+                    stream.close()
+        self._processes.clear()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    @staticmethod
+    def _read_line(fd, what):
+        data = b""
+        deadline = time.monotonic() + TIMEOUT
+        while not data.endswith(b"\n"):
+            ready, _, _ = select.select([fd], [], [], max(0.0, deadline - time.monotonic()))
+            chunk = os.read(fd, 256) if ready else b""
+            if not chunk:
+                raise AssertionError(f"no {what}")
+            data += chunk
+        return data.decode().strip()
+
+    def run(self, argv, check=False):
+        result = subprocess.run(argv, env=self.env, capture_output=True, text=True, timeout=TIMEOUT)
+        if check and result.returncode != 0:
+            raise AssertionError(f"{argv} failed: {result.stderr.strip()}")
+        return result.stdout
+
+    # --- real input, as from a keyboard and a mouse --------------------------
+    def xdotool(self, *args):
+        return self.run(["xdotool", *map(str, args)], check=True)
+
+    def activate(self, window):
+        self.xdotool("windowactivate", "--sync", window)
+
+    def active_window(self):
+        return int(self.xdotool("getactivewindow").strip() or 0)
+
+    def keys(self, *names):
+        """Key presses to whatever has the keyboard focus, through XTest."""
+        self.xdotool("key", "--delay", 40, *names)
+
+    def type(self, text):
+        self.xdotool("type", "--delay", 40, text)
+
+    def click(self, x, y):
+        # Without --sync: that can wait for many seconds for a motion event.
+        self.xdotool("mousemove", x, y)
+        time.sleep(0.1)
+        self.xdotool("click", 1)
+
+    def minimise(self, window):
+        self.xdotool("windowminimize", "--sync", window)
+
+    def window_state(self, window):
+        out = self.run(["xprop", "-id", str(window), "WM_STATE"])
+        return "Iconic" if "Iconic" in out else "Normal" if "Normal" in out else "Withdrawn"
+
+    def frame_geometry(self, window):
+        """x, y, width, height of the window with the window manager's frame."""
+        out = self.run(["xwininfo", "-id", str(window)])
+        fields = dict(line.strip().split(":", 1) for line in out.splitlines() if ":" in line)
+        x, y, width, height = (int(fields[k].split()[0]) for k in
+                               ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+        extents = self.run(["xprop", "-id", str(window), "_NET_FRAME_EXTENTS"]).split("=")[-1]
+        left, right, top, bottom = (int(n) for n in extents.split(","))
+        return x - left, y - top, width + left + right, height + top + bottom
+
+    # --- what a user sees ----------------------------------------------------
+    def screenshot(self):
+        raw = subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"], env=self.env,
+                             capture_output=True, check=True, timeout=TIMEOUT).stdout
+        return Screenshot(raw, SCREEN_WIDTH, SCREEN_HEIGHT)
+
+
+class Screenshot:
+    def __init__(self, raw, width, height):
+        self.raw, self.width, self.height = raw, width, height
+
+    def pixel(self, x, y):
+        at = (y * self.width + x) * 3
+        return tuple(self.raw[at:at + 3])
+
+    def region(self, left, top, width, height):
+        """The pixels of a rectangle, row by row: for comparing two shots."""
+        return [self.raw[((top + y) * self.width + left) * 3:((top + y) * self.width + left + width) * 3]
+                for y in range(height)]
+
+    def count(self, left, top, width, height, predicate):
+        return sum(1 for y in range(top, top + height) for x in range(left, left + width)
+                   if predicate(*self.pixel(x, y)))
+
+
+def greenish(r, g, b):
+    return g > r + 40 and g > b + 40
+
+
+def reddish(r, g, b):
+    return r > g + 80 and r > b + 80
+
+
+class Program:
+    """The built program, started in a folder of word files."""
+
+    def __init__(self, desktop, folder):
+        self.desktop = desktop
+        self.process = desktop._spawn([PROGRAM], "program", cwd=folder)
+
+    def window(self, title, timeout=TIMEOUT):
+        """The X window of a visible top-level window of the program, by title."""
+        def find():
+            out = self.desktop.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.process.pid),
+                                    "--name", f"^{title}$"])
+            return int(out.split()[0]) if out.split() else None
+        return wait_until(find, timeout, f"the window '{title}'")
+
+    def has_window(self, title):
+        out = self.desktop.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.process.pid),
+                                "--name", f"^{title}$"])
+        return bool(out.split())
+
+    def wait_for_exit(self, timeout=TIMEOUT):
+        try:
+            return self.process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise AssertionError("the program did not end")
+
+    # --- what a screen reader reads ------------------------------------------
+    def accessible(self):
+        """The program's application object on the accessibility bus."""
+        def find():
+            for app in pyatspi.Registry.getDesktop(0):
+                try:
+                    if app and app.get_process_id() == self.process.pid:
+                        return app
+                except Exception:  # an application that went away meanwhile
+                    continue
+            return None
+        return wait_until(find, what="the program on the accessibility bus")
+
+    def top_level(self, title):
+        """The accessible object of one of the program's windows, by title."""
+        def search():
+            app = self.accessible()
+            for i in range(app.childCount):
+                child = app.getChildAtIndex(i)
+                if child and child.name == title and child.getState().contains(pyatspi.STATE_SHOWING):
+                    return child
+            return None
+        return wait_until(search, what=f"the window '{title}' on the accessibility bus")
+
+    def find(self, role, name=None, root=None, timeout=TIMEOUT):
+        """The first showing object with the role (any, for None) and the
+        name (any, for None) at or below root."""
+        def search():
+            return find_accessible(root or self.accessible(), role, name)
+        return wait_until(search, timeout, f"an accessible {role} '{name}'")
+
+
+def find_accessible(root, role, name=None, depth=0):
+    # Table cells are many and never searched here: a table is a leaf.
+    try:
+        if role in (None, root.getRoleName()) and (name is None or root.name == name) \
+                and root.getState().contains(pyatspi.STATE_SHOWING):
+            return root
+        if root.getRoleName() == "table" or depth > 12:
+            return None
+        children = [root.getChildAtIndex(i) for i in range(root.childCount)]
+    except Exception:  # an object that went away meanwhile
+        return None
+    for child in children:
+        found = child and find_accessible(child, role, name, depth + 1)
+        if found:
+            return found
+    return None
+
+
+def extents(accessible):
+    """x, y, width, height of an object on the screen."""
+    box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x, box.y, box.width, box.height
+
+
+class DesktopTest(unittest.TestCase):
+    """One desktop for the test class; a fresh program for each test."""
+
+    @classmethod
+    def setUpClass(cls):
+        if not PROGRAM or not os.access(PROGRAM, os.X_OK):
+            raise AssertionError("PLEXIDOR_PROGRAM must name the built program")
+        cls.desktop = Desktop()
+        try:
+            cls.desktop.start()
+        except BaseException:
+            cls.desktop.stop()
+            raise
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.desktop.stop()
+
+    def start_program(self, verbs=b"", nouns=b"", adjadv=b"", missing=()):
+        """Starts the program on word files of the test's own, and waits for
+        its main window to be active."""
+        folder = tempfile.mkdtemp(dir=self.desktop.folder)
+        for name, text in (("verbs.pxd", verbs), ("nouns.pxd", nouns), ("adjadv.pxd", adjadv)):
+            if name not in missing:
+                with open(os.path.join(folder, name), "wb") as file:
+                    file.write(text)
+        program = Program(self.desktop, folder)
+        self.addCleanup(self._end, program)
+        if not missing:
+            main = program.window("Plexidor English")
+            wait_until(lambda: self.desktop.active_window() == main, what="the main window to be active")
+        return program
+
+    @staticmethod
+    def _end(program):
+        if program.process.poll() is None:
+            program.process.terminate()
+            program.process.wait(timeout=5)

@@ -1,0 +1,107 @@
+# SPDX-License-Identifier: MIT
+"""The practice window on a real desktop: minimised and restored, covered and
+uncovered, closed by the window manager."""
+
+import unittest
+
+from desktop import DesktopTest, extents, greenish, reddish, wait_until
+
+# One verb whose two asked forms agree: "taught" is right whatever is asked.
+ONE_VERB = b"teach taught taught\n"
+
+
+class TestPracticeWindow(DesktopTest):
+    def open_practice(self, program):
+        d = self.desktop
+        # From the search box past Search to Practice, pressed with Space.
+        d.keys("Tab", "Tab", "space")
+        window = program.window("Practice")
+        wait_until(lambda: d.active_window() == window, what="the practice window to be active")
+        return window
+
+    def answer(self, text):
+        self.desktop.type(text)
+        self.desktop.keys("Return")
+
+    def panel(self, program):
+        """The result panel's disc (above row 102) and text (below) on the
+        screen, as counts of green and red pixels."""
+        x, y, width, height = extents(program.find(None, "Result"))
+        self.assertEqual((width, height), (135, 125))
+
+        def counts():
+            shot = self.desktop.screenshot()
+            disc = (shot.count(x, y, width, 102, greenish), shot.count(x, y, width, 102, reddish))
+            text = (shot.count(x, y + 104, width, 20, greenish), shot.count(x, y + 104, width, 20, reddish))
+            return disc, text
+        return counts
+
+    def test_minimise_and_restore_keep_the_practice_and_free_the_main_window_after(self):
+        d = self.desktop
+        program = self.start_program(verbs=ONE_VERB)
+        main = program.window("Plexidor English")
+        practice = self.open_practice(program)
+        self.answer("wrong")
+        counts = self.panel(program)
+        disc, text = wait_until(lambda: (lambda c: c if c[1][1] > 0 else None)(counts()),
+                                what="the red feedback text")
+        self.assertGreater(disc[1], 5000, "a wrong answer gives a red disc")
+        question = self.question_text(program)
+
+        d.minimise(practice)
+        self.assertEqual(d.window_state(practice), "Iconic")
+        d.activate(practice)
+        wait_until(lambda: d.window_state(practice) == "Normal", what="the practice window restored")
+
+        # The same practice goes on: same question, same score; the repaint
+        # shows the pie alone, without the old feedback text.
+        self.assertEqual(self.question_text(program), question)
+        disc, text = wait_until(lambda: (lambda c: c if c[1] == (0, 0) else None)(counts()),
+                                what="the feedback text to be gone after restoring")
+        self.assertGreater(disc[1], 5000, "the score is kept")
+        self.assertTrue(program.has_window("Practice"))
+
+        # Finish with the keyboard: the answer box, OK, Finish.
+        d.keys("Tab", "Tab", "space")
+        wait_until(lambda: not program.has_window("Practice"), what="the practice window to close")
+        wait_until(lambda: d.active_window() == main, what="the main window to be active again")
+        # The main window takes input again: About is two tabs on from Practice.
+        d.keys("Tab", "space")
+        program.window("About Plexidor English")
+        d.keys("Return")
+        wait_until(lambda: not program.has_window("About Plexidor English"), what="the About box to close")
+        d.keys("alt+F4")
+        self.assertEqual(program.wait_for_exit(), 0)
+
+    def test_covering_and_uncovering_repaints_the_chart_alone(self):
+        d = self.desktop
+        program = self.start_program(verbs=ONE_VERB)
+        practice = self.open_practice(program)
+        self.answer("taught")
+        counts = self.panel(program)
+        wait_until(lambda: counts()[1][0] > 0, what="the green feedback text")
+
+        x, y, width, height = d.frame_geometry(practice)
+        cover = d._spawn(["xmessage", "-geometry", f"{width + 40}x{height + 40}+{x - 20}+{y - 20}",
+                          "covering the practice window"], "xmessage")
+        try:
+            wait_until(lambda: counts()[0][0] < 1000, what="the cover to hide the disc")
+        finally:
+            cover.terminate()
+            cover.wait()
+        disc, text = wait_until(lambda: (lambda c: c if c[0][0] > 5000 else None)(counts()),
+                                what="the disc to come back")
+        self.assertEqual(text, (0, 0), "the feedback text must not come back")
+
+        # The window manager's close (Alt+F4) ends the practice like Finish.
+        d.activate(practice)
+        d.keys("alt+F4")
+        wait_until(lambda: not program.has_window("Practice"), what="the practice window to close")
+        self.assertIsNone(program.process.poll(), "closing the practice window leaves the program running")
+
+    def question_text(self, program):
+        return program.find("label", root=program.top_level("Practice")).name
+
+
+if __name__ == "__main__":
+    unittest.main()
