@@ -2,7 +2,8 @@
 """What a screen reader meets on a real desktop: each window and box with the
 role of a window, nothing inside one that claims to be a window, and after
 every answer a notification with the verdict, the score and the next question
-that becomes showing while the focus stays in the answer box."""
+that becomes showing while the focus stays in the answer box; in the grid,
+the focus on the cell under the cursor."""
 
 import unittest
 
@@ -52,6 +53,15 @@ class TestScreenReader(DesktopTest):
         practice = program.top_level("Practice")
         self.assertEqual(practice.getRoleName(), "dialog")
         self.assert_no_window_inside(practice)
+
+    def test_entering_the_grid_names_the_cell_under_the_cursor(self):
+        d = self.desktop
+        program = self.start_program(verbs=b"go went gone\n", nouns=b"mouse mice\n")
+        focused = self.listen(program, "object:state-changed:focused")
+        d.keys("Tab", "Tab", "Tab", "Tab", "Tab", "Tab")  # past the five buttons
+        wait_until(lambda: (1, "table cell", "go") in focused.received(), what="the focus on the first cell")
+        d.keys("Down")
+        wait_until(lambda: (1, "table cell", "mouse") in focused.received(), what="the focus on the next row")
 
     def test_every_answer_is_announced_while_the_focus_stays_in_the_answer_box(self):
         d = self.desktop
