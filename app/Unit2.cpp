@@ -3,6 +3,7 @@
 
 #include "practice/Practice.h"
 #include "practice/ResultPanel.h"
+#include "vcl/Accessibility.h"
 #include "vcl/Text.h"
 
 TForm2 *Form2 = nullptr;
@@ -24,6 +25,7 @@ void TForm2::FormActivate(TObject *)
     StartPractice();
     StaticText1->Caption = NextQuestion();
     PaintBox1->setAccessibleDescription(QString());
+    AnnounceToScreenReaders(this, "");
 }
 
 void TForm2::Button1Click(TObject *)
@@ -35,8 +37,13 @@ void TForm2::Button1Click(TObject *)
     // The panel speaks only in colour and shape; say it in words too.
     PaintBox1->setAccessibleDescription(ToDisplayString(DescribeResult(result)));
     Edit1->Text = "";
-    StaticText1->Caption = NextQuestion();
+    const Text question = NextQuestion();
+    StaticText1->Caption = question;
     Edit1->setFocus();
+    // The verdict is drawn on a panel that never has the focus, and the new
+    // question appears without a focus change: a screen reader hears both
+    // only when they are announced.
+    AnnounceToScreenReaders(this, AnswerAnnouncement(result, question));
 }
 
 void TForm2::Button2Click(TObject *)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "practice/Practice.h"
 
+#include <algorithm>
 #include <ctime>
 #include <string>
 
@@ -132,4 +133,12 @@ Text DescribeResult(const AnswerResult &result)
     description += ". " + std::to_string(PracticeState.correctCount) + " of "
         + std::to_string(PracticeState.answerCount) + " correct.";
     return description;
+}
+
+Text AnswerAnnouncement(const AnswerResult &result, const Text &nextQuestion)
+{
+    // The question's line break only sets the word apart on the screen.
+    Text question = nextQuestion;
+    std::replace(question.begin(), question.end(), '\n', ' ');
+    return DescribeResult(result) + " " + question;
 }

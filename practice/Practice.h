@@ -46,3 +46,7 @@ AnswerResult CheckAnswer(const Text &answer);
 // the panel's colours and pie: the verdict, the right answer or answers and
 // the score, as in "Wrong: went or gone. 1 of 2 correct."
 Text DescribeResult(const AnswerResult &result);
+// What a screen reader announces after an answer: the result in words and the
+// question posed next, on one line, as in
+// "Wrong: went or gone. 1 of 2 correct. Past Tense of go".
+Text AnswerAnnouncement(const AnswerResult &result, const Text &nextQuestion);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/Forms.h"
 
+#include "vcl/Accessibility.h"
 #include "vcl/Text.h"
 
 #include <QApplication>
@@ -201,6 +202,9 @@ TApplication::~TApplication()
 
 void TApplication::Initialize()
 {
+    // Before the toolkit's application, whose own accessible object the
+    // desktop's screen reader may ask for as soon as it exists.
+    InstallAccessibleRoles();
     if (!QApplication::instance()) {
         if (!haveDisplay()) {
             std::fputs("plexidor-english: no display to open a window on (DISPLAY is not set)\n", stderr);

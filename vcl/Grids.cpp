@@ -5,6 +5,7 @@
 
 #include <QAbstractItemDelegate>
 #include <QAbstractTableModel>
+#include <QAccessible>
 #include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
@@ -36,6 +37,10 @@ public:
             return {};
         return ToDisplayString(m_cells[at(index.column(), index.row())]);
     }
+
+    // No header row or column: without this a screen reader hears the
+    // hidden headers' default section numbers ("2 column header").
+    QVariant headerData(int, Qt::Orientation, int) const override { return {}; }
 
     Qt::ItemFlags flags(const QModelIndex &index) const override
     {
@@ -222,6 +227,29 @@ void TStringGrid::updateGeometries()
     // vertical scroll bar covers by a few pixels, must not shift the first
     // one out of sight by those pixels.
     horizontalScrollBar()->setRange(0, 0);
+}
+
+void TStringGrid::focusInEvent(QFocusEvent *event)
+{
+    QTableView::focusInEvent(event);
+    // Screen readers hear of the grid's focus after this handler, and of a
+    // cell only when the current cell changes: without a word on the cell
+    // under the cursor after that, one entering the grid hears the table but
+    // not where in it the cursor stands.
+    if (QAccessible::isActive())
+        QMetaObject::invokeMethod(this, &TStringGrid::tellScreenReadersTheCurrentCell, Qt::QueuedConnection);
+}
+
+void TStringGrid::tellScreenReadersTheCurrentCell()
+{
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(this);
+    const QModelIndex current = currentIndex();
+    if (!hasFocus() || !current.isValid() || !table || !table->tableInterface())
+        return;
+    QAccessibleInterface *cell = table->tableInterface()->cellAt(current.row(), current.column());
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(table->indexOfChild(cell));
+    QAccessible::updateAccessibility(&focus);
 }
 
 int TStringGrid::colCount() const

@@ -107,9 +107,11 @@ protected:
         const QModelIndex &index, const QEvent *event = nullptr) const override;
     void keyboardSearch(const QString &search) override;
     void updateGeometries() override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     void selectFirstCell();
+    void tellScreenReadersTheCurrentCell();
 
     StringGridModel *m_model;
     int m_defaultColWidth = 64;

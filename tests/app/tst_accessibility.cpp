@@ -1,11 +1,70 @@
 // SPDX-License-Identifier: MIT
 // What a screen reader finds in both windows, through Qt's accessibility
-// interfaces, and the result panel under a dark theme.
+// interfaces: names, roles, the message boxes, what is announced after each
+// answer; and the result panel under a dark theme.
 
 #include "tests/support/PaintBoard.h"
 #include "tests/support/ProgramFixture.h"
+#include "vcl/Accessibility.h"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
+
+namespace {
+
+QAccessible::Role accessibleRole(QObject *object)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(object);
+    return accessible ? accessible->role() : QAccessible::NoRole;
+}
+
+QList<QAccessibleInterface *> descendants(QAccessibleInterface *accessible)
+{
+    QList<QAccessibleInterface *> found;
+    for (int i = 0; i < accessible->childCount(); ++i) {
+        if (QAccessibleInterface *child = accessible->child(i)) {
+            found << child;
+            found << descendants(child);
+        }
+    }
+    return found;
+}
+
+// The notifications a screen reader finds at the top of the program's
+// accessible tree, where it looks for them.
+QList<QAccessibleInterface *> notifications()
+{
+    QList<QAccessibleInterface *> found;
+    QAccessibleInterface *application = QAccessible::queryAccessibleInterface(qApp);
+    for (int i = 0; i < application->childCount(); ++i) {
+        QAccessibleInterface *child = application->child(i);
+        if (child && child->role() == QAccessible::Notification)
+            found << child;
+    }
+    return found;
+}
+
+// The names of the notifications showing now.
+QStringList showingNotifications()
+{
+    QStringList names;
+    for (QAccessibleInterface *notification : notifications()) {
+        if (!notification->state().invisible)
+            names << notification->text(QAccessible::Name);
+    }
+    return names;
+}
+
+// The question as one line, as it is heard.
+QString spokenQuestion()
+{
+    return Form2->StaticText1->text().replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+} // namespace
 
 class TestAccessibility : public QObject
 {
@@ -18,6 +77,14 @@ private Q_SLOTS:
     void mainWindowControlsHaveNames();
     void gridCellsAreReadable();
     void practiceWindowIsReadable();
+    void windowsAndPanelsHaveTheirRoles_data();
+    void windowsAndPanelsHaveTheirRoles();
+    void noWindowInsideAWindow();
+    void messageBoxIsAnAlertWithItsText_data();
+    void messageBoxIsAnAlertWithItsText();
+    void everyAnswerIsAnnounced();
+    void announcingChangesNothingOnScreen();
+    void reopeningForgetsTheLastAnnouncement();
     void darkThemeGivesADarkPanel();
 
 private:
@@ -54,6 +121,10 @@ void TestAccessibility::gridCellsAreReadable()
     QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), QString("go"));
     QCOMPARE(table->cellAt(1, 1)->text(QAccessible::Name), QString("mice"));
     QCOMPARE(table->cellAt(1, 3)->text(QAccessible::Name), QString("noun"));
+    // The grid has no header row: nothing may be read out as a column's
+    // header (the hidden header's default would be its number).
+    QCOMPARE(table->columnDescription(1), QString());
+    QCOMPARE(table->rowDescription(1), QString());
 }
 
 void TestAccessibility::practiceWindowIsReadable()
@@ -75,6 +146,165 @@ void TestAccessibility::practiceWindowIsReadable()
     QCOMPARE(heard[3], QString()); // no answer yet
     QVERIFY2(
         heard[4] == "Wrong: went. 0 of 1 correct." || heard[4] == "Wrong: mice. 0 of 1 correct.", qPrintable(heard[4]));
+}
+
+// A screen reader takes the nearest frame above the focus for the window;
+// a panel exported as one silences every control in it.
+void TestAccessibility::windowsAndPanelsHaveTheirRoles_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("role");
+
+    QTest::newRow("main window") << "Form1" << int(QAccessible::Window);
+    QTest::newRow("main window's panel") << "Form1.Panel1" << int(QAccessible::Pane);
+    QTest::newRow("practice window") << "Form2" << int(QAccessible::Dialog);
+    QTest::newRow("question panel") << "Form2.Panel1" << int(QAccessible::Pane);
+    QTest::newRow("result panel's frame") << "Form2.Panel2" << int(QAccessible::Pane);
+}
+
+void TestAccessibility::windowsAndPanelsHaveTheirRoles()
+{
+    QFETCH(QString, control);
+    QFETCH(int, role);
+
+    const QStringList path = control.split('.');
+    QObject *object = path[0] == "Form1" ? static_cast<QObject *>(Form1) : Form2;
+    if (path.size() > 1)
+        object = object->findChild<QObject *>(path[1], Qt::FindDirectChildrenOnly);
+    QVERIFY(object);
+    QCOMPARE(int(accessibleRole(object)), role);
+}
+
+void TestAccessibility::noWindowInsideAWindow()
+{
+    const QList<QAccessible::Role> windowRoles {
+        QAccessible::Window, QAccessible::Dialog, QAccessible::AlertMessage, QAccessible::Border};
+    for (TForm *form : {static_cast<TForm *>(Form1), static_cast<TForm *>(Form2)}) {
+        for (QAccessibleInterface *inside : descendants(QAccessible::queryAccessibleInterface(form))) {
+            QVERIFY2(!windowRoles.contains(inside->role()),
+                qPrintable(form->objectName() + ": " + inside->text(QAccessible::Name)));
+        }
+    }
+}
+
+void TestAccessibility::messageBoxIsAnAlertWithItsText_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("textStart");
+
+    QTest::newRow("Help") << "Button4"
+                          << "Help"
+                          << "Plexidor forms search\n";
+    QTest::newRow("About") << "Button3"
+                           << "About Plexidor English"
+                           << "Plexidor English, written by";
+}
+
+void TestAccessibility::messageBoxIsAnAlertWithItsText()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, caption);
+    QFETCH(QString, textStart);
+
+    QAccessible::Role role = QAccessible::NoRole;
+    QString name;
+    QStringList texts;
+    QTimer::singleShot(0, Form1, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QAccessibleInterface *alert = QAccessible::queryAccessibleInterface(box);
+        if (!alert)
+            return;
+        role = alert->role();
+        name = alert->text(QAccessible::Name);
+        for (QAccessibleInterface *inside : descendants(alert)) {
+            if (inside->role() == QAccessible::StaticText && !inside->state().invisible)
+                texts << inside->text(QAccessible::Name);
+        }
+        box->done(QMessageBox::Ok);
+    });
+    QTest::mouseClick(Form1->findChild<QWidget *>(button), Qt::LeftButton);
+
+    QCOMPARE(role, QAccessible::AlertMessage);
+    QCOMPARE(name, caption);
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(texts[0].startsWith(textStart), qPrintable(texts[0]));
+}
+
+// After each answer a notification with the verdict, the right answer, the
+// score and the next question becomes showing; the focus stays where the
+// next answer is typed.
+void TestAccessibility::everyAnswerIsAnnounced()
+{
+    QList<QStringList> heard;
+    QStringList expected;
+    QList<QWidget *> focus;
+    WhilePracticeIsOpen([&] {
+        heard << showingNotifications(); // nothing before the first answer
+        // Wrong, then right; "go" is asked for "went" either way.
+        const QString firstRight = Form2->StaticText1->text().endsWith("go") ? "went" : "mice";
+        QTest::keyClick(Form2->Edit1, Qt::Key_Return);
+        expected << "Wrong: " + firstRight + ". 0 of 1 correct. " + spokenQuestion();
+        heard << showingNotifications();
+        focus << QApplication::focusWidget();
+
+        const QString secondRight = Form2->StaticText1->text().endsWith("go") ? "went" : "mice";
+        QTest::keyClicks(Form2->Edit1, secondRight);
+        QTest::mouseClick(Form2->Button1, Qt::LeftButton);
+        expected << "Right: " + secondRight + ". 1 of 2 correct. " + spokenQuestion();
+        heard << showingNotifications();
+        focus << QApplication::focusWidget();
+    });
+
+    QCOMPARE(heard.size(), 3);
+    QCOMPARE(heard[0], QStringList());
+    QCOMPARE(heard[1], QStringList {expected[0]});
+    QCOMPARE(heard[2], QStringList {expected[1]});
+    // The notification stands alone at the top of the tree, where a screen
+    // reader speaks it without the window's title and texts before it.
+    QCOMPARE(int(notifications().first()->parent()->role()), int(QAccessible::Application));
+    QCOMPARE(focus, (QList<QWidget *> {Form2->Edit1, Form2->Edit1}));
+}
+
+void TestAccessibility::announcingChangesNothingOnScreen()
+{
+    QImage before;
+    QImage after;
+    int widgetsBefore = 0;
+    int widgetsAfter = 0;
+    WhilePracticeIsOpen([&] {
+        before = Form2->grab().toImage();
+        widgetsBefore = Form2->findChildren<QWidget *>().size();
+        AnnounceToScreenReaders(Form2, "Right: went. 1 of 1 correct. Past Tense of go");
+        after = Form2->grab().toImage();
+        widgetsAfter = Form2->findChildren<QWidget *>().size();
+    });
+
+    QVERIFY(!before.isNull());
+    QCOMPARE(after, before);
+    QCOMPARE(widgetsAfter, widgetsBefore);
+}
+
+void TestAccessibility::reopeningForgetsTheLastAnnouncement()
+{
+    QStringList afterAnswer;
+    WhilePracticeIsOpen([&] {
+        QTest::keyClick(Form2->Edit1, Qt::Key_Return);
+        afterAnswer = showingNotifications();
+    });
+    QCOMPARE(afterAnswer.size(), 1);
+    // Closed, the practice window's notification shows no more.
+    QCOMPARE(showingNotifications(), QStringList());
+
+    // Opened again, it has nothing to say until the next answer, not even
+    // to a screen reader that looks for hidden objects.
+    QStringList onReopening;
+    WhilePracticeIsOpen([&] {
+        for (QAccessibleInterface *notification : notifications())
+            onReopening << notification->text(QAccessible::Name);
+        onReopening.removeAll(QString());
+    });
+    QCOMPARE(onReopening, QStringList());
 }
 
 void TestAccessibility::darkThemeGivesADarkPanel()

@@ -286,6 +286,32 @@ def find_accessible(root, role, name=None, depth=0):
     return None
 
 
+class Events:
+    """AT-SPI events of one type, as a screen reader receives them: each as
+    (detail1, role name, name) of its source, in the order they came."""
+
+    def __init__(self, event_type):
+        self.type = event_type
+        self._events = []
+        pyatspi.Registry.registerEventListener(self._record, event_type)
+
+    def _record(self, event):
+        try:
+            self._events.append((event.detail1, event.source.getRoleName(), event.source.name))
+        except Exception:  # a source that went away meanwhile
+            pass
+
+    def received(self):
+        """The events so far, those waiting in the main loop taken in first."""
+        from gi.repository import GLib
+        while GLib.MainContext.default().iteration(False):
+            pass
+        return list(self._events)
+
+    def close(self):
+        pyatspi.Registry.deregisterEventListener(self._record, self.type)
+
+
 def extents(accessible):
     """x, y, width, height of an object on the screen."""
     box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
@@ -324,6 +350,15 @@ class DesktopTest(unittest.TestCase):
             main = program.window("Plexidor English")
             wait_until(lambda: self.desktop.active_window() == main, what="the main window to be active")
         return program
+
+    def listen(self, program, event_type):
+        """Records the events of the type from now on, until the test ends."""
+        # Qt asks the registry for its listeners once its bridge is up; one
+        # registered before that may never be sent anything.
+        program.accessible()
+        events = Events(event_type)
+        self.addCleanup(events.close)
+        return events
 
     @staticmethod
     def _end(program):

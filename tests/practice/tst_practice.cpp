@@ -78,6 +78,8 @@ private Q_SLOTS:
     void startPracticeZeroesScoreAndSeedsFromClock();
     void resultInWords_data();
     void resultInWords();
+    void announcementReadsAsOneLine_data();
+    void announcementReadsAsOneLine();
 };
 
 void TestPractice::generatorFollowsTheFormula_data()
@@ -406,6 +408,36 @@ void TestPractice::resultInWords()
     poseForm(slot.toStdString(), 1);
     const AnswerResult result = CheckAnswer(answer.toStdString());
     QCOMPARE(QByteArray::fromStdString(DescribeResult(result)), description);
+}
+
+void TestPractice::announcementReadsAsOneLine_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QByteArray>("nextQuestion");
+    QTest::addColumn<QByteArray>("announcement");
+
+    QTest::newRow("right, then a question on two lines")
+        << QByteArray("burnt") << QByteArray("Past Tense of\ngo")
+        << QByteArray("Right: burnt or burned. 1 of 1 correct. Past Tense of go");
+    // The bytes go on as they are; the window decodes them as it does the
+    // question's label.
+    QTest::newRow("wrong, then a word in an 8-bit code page")
+        << QByteArray("") << QByteArray("Plural of\nna\xefve")
+        << QByteArray("Wrong: burnt or burned. 0 of 1 correct. Plural of na\xefve");
+}
+
+void TestPractice::announcementReadsAsOneLine()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(QByteArray, nextQuestion);
+    QFETCH(QByteArray, announcement);
+
+    FillWordTable({{{"burn", "burnt/burned", ""}, Verb}});
+    PracticeState.currentWord = 0;
+    PracticeState.askedForm = 1;
+    PracticeState.correctCount = PracticeState.answerCount = 0;
+    const AnswerResult result = CheckAnswer(answer.toStdString());
+    QCOMPARE(QByteArray::fromStdString(AnswerAnnouncement(result, nextQuestion.toStdString())), announcement);
 }
 
 QTEST_GUILESS_MAIN(TestPractice)

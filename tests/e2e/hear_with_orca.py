@@ -1,0 +1,125 @@
+# SPDX-License-Identifier: MIT
+"""What Orca says, step by step, while the program is used from the keyboard.
+
+Not a test: Orca's wording changes from one version to the next. A check by
+ear, run by hand on the private desktop of the end-to-end tests:
+
+    /usr/bin/python3 tests/e2e/hear_with_orca.py build/app/plexidor-english
+
+Orca runs with speech off (-d speech), so no speech server or sound device is
+needed; it still logs each utterance as a SPEECH OUTPUT line of its debug
+file, and those are printed under the step that caused them.
+"""
+
+import datetime
+import os
+import re
+import signal
+import sys
+import tempfile
+import time
+
+if len(sys.argv) != 2:
+    sys.exit(__doc__)
+os.environ["PLEXIDOR_PROGRAM"] = os.path.abspath(sys.argv[1])
+
+from desktop import Desktop, Program, wait_until  # noqa: E402
+
+# One verb whose two asked forms agree, so the answers are known; a longer
+# list for the grid.
+PRACTICE_WORDS = {"verbs.pxd": b"teach taught taught\n", "nouns.pxd": b"", "adjadv.pxd": b""}
+GRID_WORDS = {"verbs.pxd": b"be was/were been\ngo went gone\n", "nouns.pxd": b"mouse mice\n",
+              "adjadv.pxd": b"good better best\n"}
+PAUSE = 1.5  # seconds between steps, for Orca to speak
+
+
+def folder(desktop, files):
+    path = tempfile.mkdtemp(dir=desktop.folder)
+    for name, text in files.items():
+        with open(os.path.join(path, name), "wb") as file:
+            file.write(text)
+    return path
+
+
+def session(desktop, steps, files):
+    """Runs the program through the steps; returns (step, start time) pairs."""
+    program = Program(desktop, folder(desktop, files))
+    times = [("start", datetime.datetime.now())]
+    if len(files) == 3:  # else a "File error" box comes first
+        program.window("Plexidor English")
+    time.sleep(PAUSE)
+    for name, action in steps:
+        times.append((name, datetime.datetime.now()))
+        action()
+        time.sleep(PAUSE)
+    program.process.terminate()
+    program.process.wait(timeout=5)
+    return times
+
+
+def main():
+    d = Desktop().start()
+    try:
+        log = os.path.join(d.folder, "orca.log")
+        orca = d._spawn(["orca", "-d", "speech", "--debug-file", log], "orca")
+        time.sleep(5)  # Orca takes a few seconds to listen
+
+        def keys(*names):
+            return lambda: d.keys(*names)
+
+        def answer(text):
+            def act():
+                if text:
+                    d.type(text)
+                time.sleep(0.5)  # as a person does: Orca echoes the typing first
+                d.keys("Return")
+            return act
+
+        runs = [
+            (PRACTICE_WORDS, [
+                ("Tab to Search", keys("Tab")), ("Tab to Practice", keys("Tab")), ("Tab to About", keys("Tab")),
+                ("Tab to Help", keys("Tab")), ("Tab to Exit", keys("Tab")), ("Tab to the grid", keys("Tab")),
+                ("Tab to the search box", keys("Tab")), ("Tab, Tab to Practice", keys("Tab", "Tab")),
+                ("Space: practice", keys("space")),
+                ("answer 'teached', Enter", answer("teached")), ("answer 'taught', Enter", answer("taught")),
+                ("Enter on an empty answer", answer("")),
+                ("Tab, Tab to Finish", keys("Tab", "Tab")), ("Space: finish", keys("space")),
+                ("Tab to About", keys("Tab")), ("Space: About box", keys("space")), ("Space: OK", keys("space")),
+                ("Tab to Help", keys("Tab")), ("Space: Help box", keys("space")), ("Space: OK", keys("space")),
+            ]),
+            (GRID_WORDS, [
+                ("Tab six times to the grid", keys(*["Tab"] * 6)), ("Down", keys("Down")),
+                ("Right", keys("Right")), ("Right", keys("Right")), ("Down", keys("Down")),
+            ]),
+            ({"verbs.pxd": b"go went gone\n"}, [("Space: OK", keys("space")), ("Space: OK", keys("space"))]),
+        ]
+        steps = []
+        for files, actions in runs:
+            steps += session(d, actions, files)
+
+        orca.send_signal(signal.SIGTERM)  # Orca writes its log out as it ends
+        try:
+            orca.wait(timeout=20)
+        except Exception:
+            orca.kill()
+        wait_until(lambda: os.path.exists(log), what="Orca's log")
+
+        spoken = []
+        with open(log, encoding="utf-8", errors="replace") as file:
+            text = file.read()
+        for match in re.finditer(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*?)'", text, re.M | re.S):
+            at = datetime.datetime.combine(datetime.date.today(),
+                                           datetime.datetime.strptime(match[1], "%H:%M:%S.%f").time())
+            spoken.append((at, " ".join(match[2].split())))
+        for i, (name, start) in enumerate(steps):
+            end = steps[i + 1][1] if i + 1 < len(steps) else datetime.datetime.max
+            print(f"{name}:")
+            for at, words in spoken:
+                if start <= at < end:
+                    print(f"    {words}")
+    finally:
+        d.stop()
+
+
+if __name__ == "__main__":
+    main()

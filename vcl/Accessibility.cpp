@@ -1,0 +1,195 @@
+// SPDX-License-Identifier: MIT
+#include "vcl/Accessibility.h"
+
+#include "vcl/ExtCtrls.h"
+#include "vcl/Forms.h"
+#include "vcl/Text.h"
+
+#include <QAccessible>
+#include <QAccessibleObject>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QPointer>
+
+#include <vector>
+
+namespace {
+
+// The notification a form announces through: a plain object, so it takes no
+// room and paints nothing.
+class Announcement : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Announcement(TForm *form)
+        : QObject(form)
+    {
+        setObjectName(QStringLiteral("announcement"));
+    }
+
+    TForm *form() const { return static_cast<TForm *>(parent()); }
+
+    QString text;
+};
+
+// Every form's announcement, in the order they were made: the application's
+// accessible children after its windows.
+std::vector<QPointer<Announcement>> &announcements()
+{
+    static std::vector<QPointer<Announcement>> list;
+    std::erase_if(list, [](const QPointer<Announcement> &announcement) { return announcement.isNull(); });
+    return list;
+}
+
+Announcement *announcementOf(const QWidget *form)
+{
+    return form->findChild<Announcement *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+class AccessibleAnnouncement : public QAccessibleInterface
+{
+public:
+    explicit AccessibleAnnouncement(Announcement *announcement)
+        : m_announcement(announcement)
+    { }
+
+    bool isValid() const override { return m_announcement; }
+    QObject *object() const override { return m_announcement; }
+    QWindow *window() const override { return m_announcement->form()->windowHandle(); }
+
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>> relations(QAccessible::Relation) const override
+    {
+        return {};
+    }
+    QAccessibleInterface *focusChild() const override { return nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(qApp); }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? m_announcement->text : QString();
+    }
+    void setText(QAccessible::Text, const QString &) override { }
+    // Where the form's client area is: the announcement is about the form.
+    QRect rect() const override
+    {
+        const TForm *form = m_announcement->form();
+        return QRect(form->mapToGlobal(QPoint(0, 0)), QSize(0, 0));
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = m_announcement->text.isEmpty() || !m_announcement->form()->isVisible();
+        state.readOnly = true;
+        return state;
+    }
+
+private:
+    QPointer<Announcement> m_announcement;
+};
+
+class AccessibleForm : public QAccessibleWidget
+{
+public:
+    explicit AccessibleForm(TForm *form)
+        : QAccessibleWidget(form, QAccessible::Window)
+    { }
+
+    // The main form is the program's frame; the forms it opens are shown
+    // modally over it, as dialogs.
+    QAccessible::Role role() const override
+    {
+        const bool main = !Application || !Application->MainForm() || Application->MainForm() == widget();
+        return main ? QAccessible::Window : QAccessible::Dialog;
+    }
+};
+
+// Asked with each class name from the object's own up to QObject's; the cast
+// answers at the first, before Qt's own factory sees QWidget or QFrame.
+// The announcements are top-level objects of the application, as notifications
+// are, not children of their form: a screen reader then speaks one alone,
+// without the form's title and texts before it each time.
+class AccessibleApplication : public QAccessibleApplication
+{
+public:
+    int childCount() const override
+    {
+        return QAccessibleApplication::childCount() + static_cast<int>(announcements().size());
+    }
+    QAccessibleInterface *child(int index) const override
+    {
+        const int windows = QAccessibleApplication::childCount();
+        if (index < windows)
+            return QAccessibleApplication::child(index);
+        const auto &list = announcements();
+        const auto at = static_cast<std::size_t>(index - windows);
+        return at < list.size() ? QAccessible::queryAccessibleInterface(list[at].data()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        const auto &list = announcements();
+        for (std::size_t at = 0; at < list.size(); ++at) {
+            if (child && child->object() == list[at].data())
+                return QAccessibleApplication::childCount() + static_cast<int>(at);
+        }
+        return QAccessibleApplication::indexOfChild(child);
+    }
+};
+
+QAccessibleInterface *accessibleFor(const QString &, QObject *object)
+{
+    if (object == qApp)
+        return new AccessibleApplication;
+    if (auto *form = qobject_cast<TForm *>(object))
+        return new AccessibleForm(form);
+    if (auto *panel = qobject_cast<TPanel *>(object))
+        return new QAccessibleWidget(panel, QAccessible::Pane);
+    if (auto *announcement = qobject_cast<Announcement *>(object))
+        return new AccessibleAnnouncement(announcement);
+    return nullptr;
+}
+
+void notify(QObject *object, QAccessible::Event type)
+{
+    QAccessibleEvent event(object, type);
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace
+
+void InstallAccessibleRoles()
+{
+    QAccessible::installFactory(accessibleFor);
+}
+
+void AnnounceToScreenReaders(TForm *form, const std::string &text)
+{
+    Announcement *announcement = announcementOf(form);
+    if (!announcement) {
+        if (text.empty())
+            return;
+        announcement = new Announcement(form);
+        announcements().push_back(announcement);
+        notify(announcement, QAccessible::ObjectCreated);
+    }
+    // A screen reader speaks a notification as it becomes showing; one that
+    // is showing already is first hidden, so that every answer is heard, the
+    // same words twice included.
+    if (!announcement->text.isEmpty()) {
+        announcement->text.clear();
+        notify(announcement, QAccessible::ObjectHide);
+    }
+    announcement->text = ToDisplayString(text);
+    if (!announcement->text.isEmpty()) {
+        notify(announcement, QAccessible::NameChanged);
+        notify(announcement, QAccessible::ObjectShow);
+    }
+}
+
+#include "Accessibility.moc"

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// What screen readers are told about our forms and controls, through
+// QAccessible's interface factory and interfaces of our own.
+//
+// Qt exports a bare top-level QWidget as a filler and a QFrame as a frame,
+// the role of a top-level window; a screen reader then takes the panel for
+// the window, finds it never active and stays silent about every control in
+// it. InstallAccessibleRoles gives the roles of the designed platform's
+// windows instead: the main form is a frame, every other form (which the
+// program shows modally) a dialog, a panel a pane. Message boxes are left to
+// Qt, which exports them as alerts with their caption and text.
+//
+// AnnounceToScreenReaders says a text without changing anything on the
+// screen: a notification object, which paints nothing, becomes showing with
+// the text as its name, and screen readers speak that whatever has the
+// focus. Widgets have no live regions, and Qt does not pass its own alert
+// events on to the desktop's accessibility bus.
+
+#include <string>
+
+class TForm;
+
+// Once, after the toolkit's application exists.
+void InstallAccessibleRoles();
+
+// The text is the program's bytes. An empty text takes the last announcement
+// away, so that nothing stale is found in the form.
+void AnnounceToScreenReaders(TForm *form, const std::string &text);
