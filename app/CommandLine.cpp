@@ -14,9 +14,9 @@ constexpr std::string_view kProgram = PLEXIDOR_PROGRAM_NAME;
 // application. Qt reads them itself; they are named here only so that they
 // are not refused. getopt_long_only would also take abbreviations such as
 // -plat, which Qt would not understand.
-constexpr std::array<std::string_view, 16> kQtOptionsWithValue = {"platform", "platformpluginpath", "platformtheme",
-    "plugin", "qwindowgeometry", "geometry", "qwindowtitle", "title", "qwindowicon", "icon", "session", "display",
-    "name", "visual", "style", "stylesheet"};
+constexpr std::array<std::string_view, 16> kQtOptionsWithValue
+    = {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry", "qwindowtitle",
+        "title", "qwindowicon", "icon", "session", "display", "name", "visual", "style", "stylesheet"};
 constexpr std::array<std::string_view, 5> kQtFlags = {"reverse", "widgetcount", "testability", "nograb", "dograb"};
 // The options Qt also takes as -option=value.
 constexpr std::array<std::string_view, 3> kQtOptionsWithJoinedValue = {"style", "stylesheet", "session"};
@@ -28,8 +28,8 @@ template <std::size_t N> bool contains(const std::array<std::string_view, N> &na
 
 CommandChoice refuse(const std::string &what)
 {
-    return {CommandAction::Refuse,
-        std::string(kProgram) + ": " + what + "; see '" + std::string(kProgram) + " --help'"};
+    return {
+        CommandAction::Refuse, std::string(kProgram) + ": " + what + "; see '" + std::string(kProgram) + " --help'"};
 }
 
 } // namespace
@@ -69,22 +69,24 @@ CommandChoice ChooseCommand(int argc, const char *const *argv)
 std::string HelpText()
 {
     const std::string program(kProgram);
-    return "Usage: " + program + " [--help | --version] [Qt options]\n"
-        "\n"
-        "Look up and practise irregular English verbs, plural nouns, and the\n"
-        "comparison of adjectives and adverbs.\n"
-        "\n"
-        "The word lists verbs.pxd, nouns.pxd and adjadv.pxd are read from the folder\n"
-        "the program is started in: one word a line, its forms separated by spaces.\n"
-        "The menu entry starts the program in the folder of the word lists that come\n"
-        "with it.\n"
-        "\n"
-        "Options:\n"
-        "  --help     show this help and end\n"
-        "  --version  show the version and end\n"
-        "\n"
-        "Qt's own options, such as -platform, -style and -geometry, are passed on to Qt.\n"
-        "More in the manual page: man " + program + "\n";
+    return "Usage: " + program
+        + " [--help | --version] [Qt options]\n"
+          "\n"
+          "Look up and practise irregular English verbs, plural nouns, and the\n"
+          "comparison of adjectives and adverbs.\n"
+          "\n"
+          "The word lists verbs.pxd, nouns.pxd and adjadv.pxd are read from the folder\n"
+          "the program is started in: one word a line, its forms separated by spaces.\n"
+          "The menu entry starts the program in the folder of the word lists that come\n"
+          "with it.\n"
+          "\n"
+          "Options:\n"
+          "  --help     show this help and end\n"
+          "  --version  show the version and end\n"
+          "\n"
+          "Qt's own options, such as -platform, -style and -geometry, are passed on to Qt.\n"
+          "More in the manual page: man "
+        + program + "\n";
 }
 
 std::string VersionText()

@@ -139,7 +139,8 @@ void TestCommandLine::answersWithoutADisplay_data()
                                        << refusal("unknown option '--bogus'").toUtf8() + "\n";
     // As before there was a command line: no window, and a line saying why.
     QTest::newRow("no arguments") << QStringList {} << 1 << QByteArray()
-                                  << QByteArray("plexidor-english: no display to open a window on (DISPLAY is not set)\n");
+                                  << QByteArray(
+                                         "plexidor-english: no display to open a window on (DISPLAY is not set)\n");
 }
 
 void TestCommandLine::answersWithoutADisplay()
