@@ -40,7 +40,7 @@ constexpr double kTextContrast = 4.5;
 const double kMidLuminance = std::sqrt(1.05 * 0.05) - 0.05;
 
 // The designed colours were chosen for a light button face; on a dark one the
-// half-intensity green reaches only 2:1. There the colour keeps its hue and
+// half-intensity green reaches about 2.4:1. There the colour keeps its hue and
 // saturation and is lightened just enough to reach the text contrast. On a
 // light face it stays exactly as designed.
 QColor legibleOn(const QColor &color, const QColor &face)
