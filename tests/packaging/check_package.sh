@@ -203,17 +203,21 @@ run_traced "$work/empty" "$root/usr/bin/$exec_line" "$work/empty.log" verbs.pxd=
 
 # On a real X server: the main window's class is the one the desktop entry
 # names, and it carries an icon.
-if command -v Xvfb >/dev/null && command -v xwininfo >/dev/null && command -v xprop >/dev/null; then
-    echo "== on an X server"
+check_on_x_server() {
     exec 3>"$work/display"
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
     xserver=$!
     exec 3>&-
     for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+    if [ ! -s "$work/display" ]; then
+        echo "(Xvfb did not start: the window's class and icon are not checked)"
+        cat "$work/xvfb.log"
+        return
+    fi
+    local display window="" class
     display=:$(head -n 1 "$work/display")
     (cd "$root$path" && exec env DISPLAY="$display" QT_QPA_PLATFORM=xcb timeout 60 "$root/usr/bin/$exec_line") &
     runner=$!
-    window=""
     for _ in $(seq 200); do
         # Read to the end: a reader that stops early would break the pipe.
         window=$(DISPLAY=$display xwininfo -root -children 2>/dev/null |
@@ -234,7 +238,12 @@ if command -v Xvfb >/dev/null && command -v xwininfo >/dev/null && command -v xp
     kill -TERM "$runner" 2>/dev/null
     wait "$runner" || true
     runner=""
-    kill -TERM "$xserver"
+}
+
+if command -v Xvfb >/dev/null && command -v xwininfo >/dev/null && command -v xprop >/dev/null; then
+    echo "== on an X server"
+    check_on_x_server
+    kill -TERM "$xserver" 2>/dev/null
     wait "$xserver" || true
     xserver=""
 else
