@@ -3,6 +3,6 @@
 # platform, so no display is needed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/setup.sh"
+"$root/scripts/setup.sh" test
 "$root/scripts/build.sh" build
 ctest --test-dir "$root/build" --output-on-failure -j2

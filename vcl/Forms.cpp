@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 TApplication *Application = nullptr;
 
@@ -26,13 +27,17 @@ namespace {
 
 constexpr int kDesignedPixelsPerInch = 96;
 
-bool haveDisplay()
+bool haveDisplay(int argc, char **argv)
 {
     const auto set = [](const char *name) {
         const char *value = std::getenv(name);
         return value && *value;
     };
-    // An explicit platform (offscreen, for instance) needs no display.
+    // An explicit platform (offscreen, for instance) needs no display,
+    // whether the environment or the command line names it.
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            return true;
     return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
@@ -202,18 +207,22 @@ TApplication::~TApplication()
 
 void TApplication::Initialize()
 {
+    static int argc = 1;
+    static char name[] = "plexidor-english";
+    static char *argv[] = {name, nullptr};
+    Initialize(argc, argv);
+}
+
+void TApplication::Initialize(int &argc, char **argv)
+{
     // Before the toolkit's application, whose own accessible object the
     // desktop's screen reader may ask for as soon as it exists.
     InstallAccessibleRoles();
     if (!QApplication::instance()) {
-        if (!haveDisplay()) {
+        if (!haveDisplay(argc, argv)) {
             std::fputs("plexidor-english: no display to open a window on (DISPLAY is not set)\n", stderr);
             std::exit(1);
         }
-        // The program takes no command line; the toolkit gets the name alone.
-        static int argc = 1;
-        static char name[] = "plexidor-english";
-        static char *argv[] = {name, nullptr};
         m_ownApplication = std::make_unique<QApplication>(argc, argv);
     }
     QApplication::setQuitOnLastWindowClosed(false);

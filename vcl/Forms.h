@@ -100,8 +100,11 @@ public:
 
     // Creates the toolkit's application unless one exists already (as in
     // tests). Without any display to show windows on, says so in one line
-    // and ends the program.
+    // and ends the program. The toolkit takes its own options (-platform,
+    // -style, ...) from argc and argv, which must outlive the application;
+    // without them it gets the program's name alone.
     void Initialize();
+    void Initialize(int &argc, char **argv);
 
     // The task-bar text and the caption of exception boxes.
     std::string Title;

@@ -11,15 +11,63 @@
 #include <QWidget>
 #include <QtMath>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
+
+namespace {
+
+// Relative luminance as the accessibility guidelines define it: 0 for black,
+// 1 for white, with the sRGB curve undone.
+double luminance(const QColor &color)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// What text needs against its background to be read comfortably.
+constexpr double kTextContrast = 4.5;
+
+// A face is dark when white stands out more on it than black does; below this
+// luminance it does.
+const double kMidLuminance = std::sqrt(1.05 * 0.05) - 0.05;
+
+// The designed colours were chosen for a light button face; on a dark one the
+// half-intensity green reaches about 2.4:1. There the colour keeps its hue and
+// saturation and is lightened just enough to reach the text contrast. On a
+// light face it stays exactly as designed.
+QColor legibleOn(const QColor &color, const QColor &face)
+{
+    if (luminance(face) >= kMidLuminance || contrast(color, face) >= kTextContrast)
+        return color;
+    int hue = 0, saturation = 0, lightness = 0;
+    color.getHsl(&hue, &saturation, &lightness);
+    for (int lighter = lightness + 1; lighter <= 255; ++lighter) {
+        // Judged as drawn: eight bits a channel.
+        const QColor candidate(QColor::fromHsl(hue, saturation, lighter).rgb());
+        if (contrast(candidate, face) >= kTextContrast)
+            return candidate;
+    }
+    return QColor(Qt::white);
+}
+
+} // namespace
 
 QColor ColorToQColor(TColor color, const QPalette &palette)
 {
     // The button face is the only system colour the program draws with.
+    const QColor face = palette.color(QPalette::Button);
     if (color == clBtnFace)
-        return palette.color(QPalette::Button);
-    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+        return face;
+    return legibleOn(QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF), face);
 }
 
 namespace {

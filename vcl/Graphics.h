@@ -6,6 +6,10 @@
 // TColor keeps the designed platform's encoding, 0x00BBGGRR, with system
 // colours in the high byte; clBtnFace becomes the palette's button colour of
 // the widget drawn on, at drawing time, so a dark theme gives a dark panel.
+// Fixed colours are drawn exactly as given on a light face; on a dark face
+// (one where white stands out more than black) a colour that would reach
+// less than 4.5:1 contrast against it is lightened, keeping its hue and
+// saturation, just enough to reach that.
 //
 // TCanvas draws on a QPainter the way the designed platform's canvas does:
 // whole pixels from the top-left, a box (X1, Y1, X2, Y2) covering
@@ -36,7 +40,7 @@ enum TColor : std::uint32_t {
     clBtnFace = 0x8000000F,
 };
 
-// The colour on a widget of that palette.
+// The colour as drawn on a widget of that palette.
 QColor ColorToQColor(TColor color, const QPalette &palette);
 
 class TCanvas

@@ -14,13 +14,17 @@ namespace {
 constexpr int kCtrlZ = 26;
 constexpr int kLineBufferSize = 80; // 79 characters and the terminating zero
 
-// getc() with the text-mode translation of the format's home platform.
+// getc() with the text-mode translation of the format's home platform, after
+// a UTF-8 byte-order mark at the very start of the file is dropped: some
+// editors write one, and it is never part of the first word.
 class TextModeStream
 {
 public:
     explicit TextModeStream(std::FILE *file)
         : m_file(file)
-    { }
+    {
+        skipByteOrderMark();
+    }
 
     // Like fgets(buffer, size, file): at most size - 1 characters, up to and
     // including a line feed, then a zero byte. At the end of the file nothing
@@ -41,11 +45,35 @@ public:
     }
 
 private:
+    // Reads the first bytes ahead; unless they are the whole mark, they are
+    // read again, translated like any others.
+    void skipByteOrderMark()
+    {
+        static constexpr unsigned char kMark[] = {0xEF, 0xBB, 0xBF};
+        while (m_aheadCount < 3) {
+            const int c = getc_unlocked(m_file);
+            if (c == EOF)
+                break;
+            m_ahead[m_aheadCount++] = c;
+            if (c != kMark[m_aheadCount - 1])
+                break;
+        }
+        if (m_aheadCount == 3 && m_ahead[2] == kMark[2])
+            m_aheadCount = 0;
+    }
+
+    int nextByte()
+    {
+        if (m_aheadRead < m_aheadCount)
+            return m_ahead[m_aheadRead++];
+        // The file is this reader's alone: no need to lock it per byte.
+        return getc_unlocked(m_file);
+    }
+
     int next()
     {
         while (!m_ended) {
-            // The file is this reader's alone: no need to lock it per byte.
-            const int c = getc_unlocked(m_file);
+            const int c = nextByte();
             if (c == EOF || c == kCtrlZ)
                 m_ended = true;
             else if (c != '\r')
@@ -56,6 +84,9 @@ private:
 
     std::FILE *m_file;
     bool m_ended = false;
+    int m_ahead[3] = {};
+    int m_aheadCount = 0;
+    int m_aheadRead = 0;
 };
 
 // The forms of a piece are the runs of characters other than space and line

@@ -7,7 +7,9 @@
 // comes from: carriage returns are dropped wherever they stand, a byte 26
 // (Ctrl-Z) ends the file, and lines are taken in pieces of at most 79
 // characters. Every piece gives one entry: its first three space-separated
-// forms. A piece that starts with a zero byte ends the file.
+// forms. A piece that starts with a zero byte ends the file. A UTF-8
+// byte-order mark (EF BB BF) as the file's first three bytes is skipped; the
+// same bytes anywhere else are kept as they are.
 
 #include "words/WordTable.h"
 

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Checks what a user gets: installs into a scratch prefix, builds the Debian
-# package, unpacks it into a scratch root, validates the desktop entry and the
-# metainfo, and starts the unpacked program the way its desktop entry says.
+# package, unpacks it into a scratch root, validates the desktop entry, the
+# metainfo and the manual page, and starts the unpacked program the way its
+# desktop entry says. When lintian is installed the package must draw no
+# error and no warning from it; when Xvfb is, the program's window must carry
+# an icon and the WM_CLASS its desktop entry names.
 #
 # Usage: check_package.sh CMAKE CPACK BUILD_DIR APP_ID
 # Exits 77 (skipped) when a tool it needs is missing or tracing is not allowed.
@@ -11,7 +14,7 @@ set -euo pipefail
 cmake=$1 cpack=$2 build_dir=$3 app_id=$4
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 
-for tool in "$cpack" dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli strace timeout; do
+for tool in "$cpack" dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli strace timeout gzip; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed (scripts/setup.sh installs it)"; exit 77; }
 done
 # Containers may forbid ptrace; then the program's file opens cannot be seen.
@@ -19,8 +22,10 @@ strace -o /dev/null true 2>/dev/null || { echo "SKIP: strace may not trace here"
 
 work=$(mktemp -d)
 runner=""
+xserver=""
 cleanup() {
     [ -n "$runner" ] && kill -TERM "$runner" 2>/dev/null
+    [ -n "$xserver" ] && kill -TERM "$xserver" 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -115,7 +120,9 @@ deb=${debs[0]}
 # Exactly these files, so that no library, header or test slips in.
 expected_files=(
     ./usr/bin/plexidor-english
+    ./usr/share/doc/plexidor-english/changelog.gz
     ./usr/share/doc/plexidor-english/copyright
+    ./usr/share/man/man1/plexidor-english.1.gz
     "./usr/share/applications/$app_id.desktop"
     "./usr/share/icons/hicolor/128x128/apps/$app_id.png"
     "./usr/share/icons/hicolor/16x16/apps/$app_id.png"
@@ -140,6 +147,16 @@ for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 fonts-libe
         || fail "Depends lacks $package: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = plexidor-english ] || fail "package name is $(dpkg-deb -f "$deb" Package)"
+version=$(dpkg-deb -f "$deb" Version)
+
+if command -v lintian >/dev/null; then
+    echo "== lintian"
+    lintian "$deb" >"$work/lintian.log" 2>&1 || true
+    cat "$work/lintian.log"
+    ! grep -qE '^[EW]: ' "$work/lintian.log" || fail "lintian reports errors or warnings"
+else
+    echo "(lintian is not installed: the package's lint is not checked)"
+fi
 
 echo "== the unpacked package"
 root=$work/root
@@ -151,6 +168,28 @@ exec_line=$(desktop_value "$entry" Exec)
 [ "$path" = /usr/share/plexidor-english ] || fail "the package's Path is $path"
 [ "$(desktop_value "$entry" Icon)" = "$app_id" ] || fail "the package's Icon is not $app_id"
 [ -x "$root/usr/bin/$exec_line" ] || fail "Exec=$exec_line is not a program in /usr/bin"
+wm_class=$(desktop_value "$entry" StartupWMClass)
+[ "$wm_class" = "$exec_line" ] || fail "StartupWMClass=$wm_class is not the program's class $exec_line"
+
+echo "== the manual page and the changelog"
+manual=$root/usr/share/man/man1/plexidor-english.1.gz
+gzip -t "$manual" || fail "the manual page is not a gzip file"
+manual_text=$(zcat "$manual" | sed 's/\\-/-/g')
+for word in --help --version "${words[@]}" /usr/share/plexidor-english; do
+    grep -qF -- "$word" <<<"$manual_text" || fail "the manual page does not mention $word"
+done
+if command -v man >/dev/null; then
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$manual" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "man warns about the manual page: $warnings"
+fi
+changelog=$root/usr/share/doc/plexidor-english/changelog.gz
+[[ $(zcat "$changelog" | sed -n 1p) == "plexidor-english ($version) "* ]] \
+    || fail "the changelog does not begin with version $version"
+
+echo "== --version with no display"
+answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/$exec_line" --version) \
+    || fail "--version failed"
+[ "$answer" = "plexidor-english $version" ] || fail "--version says '$answer', the package is $version"
 
 echo "== started as the desktop entry says"
 run_traced "$root$path" "$root/usr/bin/$exec_line" "$work/run.log" verbs.pxd=ok nouns.pxd=ok adjadv.pxd=ok
@@ -161,6 +200,55 @@ run_traced "$root$path" "$root/usr/bin/$exec_line" "$work/run.log" verbs.pxd=ok 
 echo "== started in an empty folder"
 mkdir "$work/empty"
 run_traced "$work/empty" "$root/usr/bin/$exec_line" "$work/empty.log" verbs.pxd=ENOENT
+
+# On a real X server: the main window's class is the one the desktop entry
+# names, and it carries an icon.
+check_on_x_server() {
+    exec 3>"$work/display"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    xserver=$!
+    exec 3>&-
+    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+    if [ ! -s "$work/display" ]; then
+        echo "(Xvfb did not start: the window's class and icon are not checked)"
+        cat "$work/xvfb.log"
+        return
+    fi
+    local display window="" class
+    display=:$(head -n 1 "$work/display")
+    (cd "$root$path" && exec env DISPLAY="$display" QT_QPA_PLATFORM=xcb timeout 60 "$root/usr/bin/$exec_line") &
+    runner=$!
+    for _ in $(seq 200); do
+        # Read to the end: a reader that stops early would break the pipe.
+        window=$(DISPLAY=$display xwininfo -root -children 2>/dev/null |
+            awk '/"Plexidor English"/ && !found { found = $1 } END { print found }' || true)
+        [ -n "$window" ] && DISPLAY=$display xwininfo -id "$window" | grep IsViewable >/dev/null && break
+        window=""
+        sleep 0.1
+    done
+    if [ -z "$window" ]; then
+        fail "no main window was mapped on $display"
+    else
+        class=$(DISPLAY=$display xprop -id "$window" WM_CLASS)
+        echo "$class"
+        [[ $class == *", \"$wm_class\"" ]] || fail "the window's $class does not end in the entry's $wm_class"
+        DISPLAY=$display xprop -id "$window" _NET_WM_ICON | grep "Icon (16 x 16)" >/dev/null \
+            || fail "the main window carries no 16 x 16 icon"
+    fi
+    kill -TERM "$runner" 2>/dev/null
+    wait "$runner" || true
+    runner=""
+}
+
+if command -v Xvfb >/dev/null && command -v xwininfo >/dev/null && command -v xprop >/dev/null; then
+    echo "== on an X server"
+    check_on_x_server
+    kill -TERM "$xserver" 2>/dev/null
+    wait "$xserver" || true
+    xserver=""
+else
+    echo "(Xvfb, xwininfo or xprop is not installed: the window's class and icon are not checked)"
+fi
 
 [ "$failures" -eq 0 ] || { echo "$failures check(s) failed"; exit 1; }
 echo "all package checks passed"

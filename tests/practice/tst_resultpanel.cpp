@@ -4,6 +4,7 @@
 
 #include "practice/Practice.h"
 #include "practice/ResultPanel.h"
+#include "tests/support/Contrast.h"
 #include "tests/support/PaintBoard.h"
 #include "tests/support/ProgramState.h"
 
@@ -14,12 +15,12 @@
 
 namespace {
 
-// The practice window's result area: a 135 x 125 paint box whose OnPaint
-// draws the score chart, as the window has it.
+// The practice window's result area: a 135 x 125 paint box on a panel of the
+// given button face, whose OnPaint draws the score chart, as the window has it.
 struct ResultArea : PaintBoard
 {
-    ResultArea()
-        : PaintBoard({135, 125})
+    explicit ResultArea(const QColor &face = kLightFace)
+        : PaintBoard({135, 125}, face)
     {
         paint = [](TCanvas &canvas) { DrawScoreChart(&canvas); };
     }
@@ -52,10 +53,22 @@ int inkIn(const QImage &image, int top, int bottom, const QColor &color)
 }
 
 // Pixels in the rows that are not the button face.
-int marksIn(const QImage &image, int top, int bottom)
+int marksIn(const QImage &image, int top, int bottom, const QColor &face = kLightFace)
 {
     const QRect rows(0, top, image.width(), bottom - top + 1);
-    return CountPixels(image, rows, [](const QColor &pixel) { return pixel != kLightFace; });
+    return CountPixels(image, rows, [&face](const QColor &pixel) { return pixel != face; });
+}
+
+// The colour in the rows that stands out most from the button face: the
+// text's own colour, since smoothing only blends its edges towards the face.
+QColor strongestInk(const QImage &image, int top, int bottom, const QColor &face)
+{
+    QColor strongest = face;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (ContrastRatio(image.pixelColor(x, y), face) > ContrastRatio(strongest, face))
+                strongest = image.pixelColor(x, y);
+    return strongest;
 }
 
 // The middle of the columns that have marks in the rows (text is smoothed, so
@@ -92,6 +105,8 @@ private Q_SLOTS:
     void feedbackTextCentring_data();
     void feedbackTextCentring();
     void feedbackClearsTheOldChart();
+    void coloursOnADarkFace_data();
+    void coloursOnADarkFace();
     void answerShowsTextAndPieUntilTheNextRepaint();
 };
 
@@ -303,6 +318,42 @@ void TestResultPanel::feedbackClearsTheOldChart()
     for (int y = 2; y < 107; ++y)
         for (int x = 2; x < 133; ++x)
             QVERIFY2(image.pixelColor(x, y) == kLightFace, qPrintable(PixelName({x, y})));
+}
+
+void TestResultPanel::coloursOnADarkFace_data()
+{
+    QTest::addColumn<uint>("color");
+    QTest::addColumn<QColor>("designed");
+    // Clockwise from 12 o'clock: where the colour's share of a 1-of-2 pie is.
+    QTest::addColumn<double>("angle");
+
+    QTest::newRow("right, green") << uint(clGreen) << kGreen << 90.0;
+    QTest::newRow("wrong, red") << uint(clRed) << kRed << 270.0;
+}
+
+// On the light face the colours are exactly as designed (the tests above);
+// on a dark face text and pie keep the hue and stand out at least 4.5:1.
+void TestResultPanel::coloursOnADarkFace()
+{
+    QFETCH(uint, color);
+    QFETCH(QColor, designed);
+    QFETCH(double, angle);
+
+    ResultArea area(kDarkFace);
+    setScore(1, 2);
+    DrawFeedback(area.box->Canvas, "Wrong: went, gone", TColor(color));
+    DrawScoreChart(area.box->Canvas);
+    const QImage image = area.render();
+
+    const QColor text = strongestInk(image, 107, 120, kDarkFace);
+    const QColor pie = image.pixelColor(onDisc(angle));
+    for (const QColor &drawn : {text, pie}) {
+        QVERIFY2(ContrastRatio(drawn, kDarkFace) >= 4.5, qPrintable(drawn.name()));
+        QCOMPARE(drawn.hslHue(), designed.hslHue());
+    }
+    QVERIFY(inkIn(image, 107, 120, text) > 10);
+    QCOMPARE(image.pixelColor(1, 1), kDarkFace);
+    QCOMPARE(marksIn(image, 102, 106, kDarkFace), 0);
 }
 
 void TestResultPanel::answerShowsTextAndPieUntilTheNextRepaint()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The canvas and the paint box, checked on the pixels they render.
 
+#include "tests/support/Contrast.h"
 #include "tests/support/PaintBoard.h"
 
 #include <QFontMetrics>
@@ -50,6 +51,8 @@ class TestCanvas : public QObject
 private Q_SLOTS:
     void colours_data();
     void colours();
+    void fixedColoursOnADarkFace_data();
+    void fixedColoursOnADarkFace();
     void emptyBoxShowsItsParentsButtonFace();
 
     void rectangleFillsItsBoxInsideTheOutline_data();
@@ -102,6 +105,49 @@ void TestCanvas::colours()
     QCOMPARE(image.pixelColor(0, 0), expected);
     QCOMPARE(image.pixelColor(10, 10), expected);
     QCOMPARE(image.pixelColor(30, 30), face);
+}
+
+void TestCanvas::fixedColoursOnADarkFace_data()
+{
+    QTest::addColumn<QColor>("face");
+    QTest::addColumn<uint>("color");
+    QTest::addColumn<bool>("keptExact");
+
+    QTest::newRow("green on dark grey: lightened") << kDarkFace << uint(clGreen) << false;
+    QTest::newRow("red on dark grey: lightened") << kDarkFace << uint(clRed) << false;
+    QTest::newRow("black on dark grey: lightened") << kDarkFace << uint(clBlack) << false;
+    QTest::newRow("dark blue on navy: lightened") << QColor(0x10, 0x18, 0x40) << 0x00800000u << false;
+    QTest::newRow("white on dark grey: already legible") << kDarkFace << uint(clWhite) << true;
+    QTest::newRow("red on black: already legible") << kBlack << uint(clRed) << true;
+    QTest::newRow("green on a mid face: light, kept") << QColor(0x80, 0x80, 0x80) << uint(clGreen) << true;
+}
+
+void TestCanvas::fixedColoursOnADarkFace()
+{
+    QFETCH(QColor, face);
+    QFETCH(uint, color);
+    QFETCH(bool, keptExact);
+
+    PaintBoard board({40, 40}, face);
+    board.paint = [color](TCanvas &canvas) {
+        setColours(canvas, TColor(color), TColor(color));
+        canvas.Rectangle(0, 0, 20, 20);
+    };
+    const QImage image = board.render();
+    const QColor designed(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+    const QColor drawn = image.pixelColor(10, 10);
+    QCOMPARE(image.pixelColor(0, 0), drawn);
+    QCOMPARE(image.pixelColor(30, 30), face);
+    if (keptExact) {
+        QCOMPARE(drawn, designed);
+        return;
+    }
+    QVERIFY2(ContrastRatio(drawn, face) >= 4.5, qPrintable(drawn.name()));
+    QCOMPARE(drawn.hslHue(), designed.hslHue());
+    QCOMPARE(drawn.hslSaturation(), designed.hslSaturation());
+    // Lightened no more than needed: a step darker falls short.
+    const QColor darker = QColor::fromHsl(drawn.hslHue(), drawn.hslSaturation(), drawn.lightness() - 2);
+    QVERIFY2(ContrastRatio(darker, face) < 4.5, qPrintable(drawn.name()));
 }
 
 void TestCanvas::emptyBoxShowsItsParentsButtonFace()

@@ -71,6 +71,19 @@ void TestWordFiles::lineFormat_data()
         << QByteArray("ab\0cd ef\ngh\n", 12) << QByteArrayList {"ab||", "gh||"};
     QTest::newRow("zero byte at a piece's start ends the file")
         << QByteArray("a\n\0b\nc\n", 7) << QByteArrayList {"a||"};
+
+    const QByteArray mark("\xef\xbb\xbf");
+    QTest::newRow("byte-order mark skipped") << mark + "go went gone\nbe\n" << QByteArrayList {"go|went|gone", "be||"};
+    QTest::newRow("byte-order mark alone: no entries") << mark << QByteArrayList {};
+    QTest::newRow("byte-order mark then Ctrl-Z") << mark + "\x1a" << QByteArrayList {};
+    QTest::newRow("byte-order mark not counted towards 79") << mark + x79 + "\n" << QByteArrayList {x79 + "||", "||"};
+    QTest::newRow("a second mark is kept") << mark + mark + "go\n" << QByteArrayList {mark + "go||"};
+    QTest::newRow("a mark on a later line is kept") << "a\n" + mark + "b\n" << QByteArrayList {"a||", mark + "b||"};
+    QTest::newRow("a mark after a CR is kept") << "\r" + mark + "go\n" << QByteArrayList {mark + "go||"};
+    QTest::newRow("two bytes of a mark are kept") << QByteArray("\xef\xbbgo\n") << QByteArrayList {"\xef\xbbgo||"};
+    QTest::newRow("a mark's first byte then a line end")
+        << QByteArray("\xef\r\nb\n") << QByteArrayList {"\xef||", "b||"};
+    QTest::newRow("a file of a mark's first two bytes") << QByteArray("\xef\xbb") << QByteArrayList {"\xef\xbb||"};
 }
 
 void TestWordFiles::lineFormat()
