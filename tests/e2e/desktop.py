@@ -110,9 +110,14 @@ class Desktop:
                     else:
                         process.terminate()
                     process.wait(timeout=5)
-                except (ProcessLookupError, subprocess.TimeoutExpired):
-                    process.kill()
-                    process.wait()
+                except ProcessLookupError:
+                    pass
+                except subprocess.TimeoutExpired:
+                    if group:
+                        os.killpg(process.pid, signal.SIGKILL)
+                    else:
+                        process.kill()
+                process.wait()
             for stream in (process.stdout, process.stderr):
                 if stream:
                     stream.close()

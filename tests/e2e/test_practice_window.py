@@ -24,8 +24,10 @@ class TestPracticeWindow(DesktopTest):
         self.desktop.keys("Return")
 
     def panel(self, program):
-        """The result panel's disc (above row 102) and text (below) on the
-        screen, as counts of green and red pixels."""
+        """A function that waits until the result panel on the screen shows
+        what `shows(disc, text)` accepts, and returns (disc, text): each a
+        pair of counts of green and red pixels, of the disc (above row 102)
+        and of the feedback text (below it)."""
         x, y, width, height = extents(program.find(None, "Result"))
         self.assertEqual((width, height), (135, 125))
 
@@ -34,7 +36,13 @@ class TestPracticeWindow(DesktopTest):
             disc = (shot.count(x, y, width, 102, greenish), shot.count(x, y, width, 102, reddish))
             text = (shot.count(x, y + 104, width, 20, greenish), shot.count(x, y + 104, width, 20, reddish))
             return disc, text
-        return counts
+
+        def wait_for(shows, what):
+            def seen():
+                disc, text = counts()
+                return (disc, text) if shows(disc, text) else None
+            return wait_until(seen, what=what)
+        return wait_for
 
     def test_minimise_and_restore_keep_the_practice_and_free_the_main_window_after(self):
         d = self.desktop
@@ -42,9 +50,8 @@ class TestPracticeWindow(DesktopTest):
         main = program.window("Plexidor English")
         practice = self.open_practice(program)
         self.answer("wrong")
-        counts = self.panel(program)
-        disc, text = wait_until(lambda: (lambda c: c if c[1][1] > 0 else None)(counts()),
-                                what="the red feedback text")
+        panel = self.panel(program)
+        disc, text = panel(lambda disc, text: text[1] > 0, "the red feedback text")
         self.assertGreater(disc[1], 5000, "a wrong answer gives a red disc")
         question = self.question_text(program)
 
@@ -56,8 +63,7 @@ class TestPracticeWindow(DesktopTest):
         # The same practice goes on: same question, same score; the repaint
         # shows the pie alone, without the old feedback text.
         self.assertEqual(self.question_text(program), question)
-        disc, text = wait_until(lambda: (lambda c: c if c[1] == (0, 0) else None)(counts()),
-                                what="the feedback text to be gone after restoring")
+        disc, text = panel(lambda disc, text: text == (0, 0), "the feedback text to be gone after restoring")
         self.assertGreater(disc[1], 5000, "the score is kept")
         self.assertTrue(program.has_window("Practice"))
 
@@ -78,19 +84,18 @@ class TestPracticeWindow(DesktopTest):
         program = self.start_program(verbs=ONE_VERB)
         practice = self.open_practice(program)
         self.answer("taught")
-        counts = self.panel(program)
-        wait_until(lambda: counts()[1][0] > 0, what="the green feedback text")
+        panel = self.panel(program)
+        panel(lambda disc, text: text[0] > 0, "the green feedback text")
 
         x, y, width, height = d.frame_geometry(practice)
         cover = d._spawn(["xmessage", "-geometry", f"{width + 40}x{height + 40}+{x - 20}+{y - 20}",
                           "covering the practice window"], "xmessage")
         try:
-            wait_until(lambda: counts()[0][0] < 1000, what="the cover to hide the disc")
+            panel(lambda disc, text: disc[0] < 1000, "the cover to hide the disc")
         finally:
             cover.terminate()
             cover.wait()
-        disc, text = wait_until(lambda: (lambda c: c if c[0][0] > 5000 else None)(counts()),
-                                what="the disc to come back")
+        disc, text = panel(lambda disc, text: disc[0] > 5000, "the disc to come back")
         self.assertEqual(text, (0, 0), "the feedback text must not come back")
 
         # The window manager's close (Alt+F4) ends the practice like Finish.
