@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test. Window tests use Qt's offscreen
-# platform, so no display is needed.
+# platform and the end-to-end tests start an X server of their own, so no
+# display is needed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh" test
