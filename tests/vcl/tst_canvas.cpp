@@ -40,6 +40,18 @@ const QPoint kLowerLeft(35, 85);
 const QPoint kLowerRight(85, 85);
 const Box kCircle {10, 10, 110, 110};
 
+// A 20 x 20 square in the colour, outline and fill, at the top left of a
+// 40 x 40 board of the button face.
+QImage squareOnFace(const QColor &face, TColor color)
+{
+    PaintBoard board({40, 40}, face);
+    board.paint = [color](TCanvas &canvas) {
+        setColours(canvas, color, color);
+        canvas.Rectangle(0, 0, 20, 20);
+    };
+    return board.render();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Box)
@@ -96,12 +108,7 @@ void TestCanvas::colours()
     QFETCH(uint, color);
     QFETCH(QColor, expected);
 
-    PaintBoard board({40, 40}, face);
-    board.paint = [color](TCanvas &canvas) {
-        setColours(canvas, TColor(color), TColor(color));
-        canvas.Rectangle(0, 0, 20, 20);
-    };
-    const QImage image = board.render();
+    const QImage image = squareOnFace(face, TColor(color));
     QCOMPARE(image.pixelColor(0, 0), expected);
     QCOMPARE(image.pixelColor(10, 10), expected);
     QCOMPARE(image.pixelColor(30, 30), face);
@@ -128,12 +135,7 @@ void TestCanvas::fixedColoursOnADarkFace()
     QFETCH(uint, color);
     QFETCH(bool, keptExact);
 
-    PaintBoard board({40, 40}, face);
-    board.paint = [color](TCanvas &canvas) {
-        setColours(canvas, TColor(color), TColor(color));
-        canvas.Rectangle(0, 0, 20, 20);
-    };
-    const QImage image = board.render();
+    const QImage image = squareOnFace(face, TColor(color));
     const QColor designed(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
     const QColor drawn = image.pixelColor(10, 10);
     QCOMPARE(image.pixelColor(0, 0), drawn);
