@@ -3,10 +3,10 @@
 // search predicate.
 //
 // The input is up to five fields separated by 0xFF bytes, each optional.
-// Typed text reaches the check as UTF-8, which never holds that byte; a form
-// from a word file could (it is 'y' with diaeresis in Windows-1252), but the
-// check treats no byte other than the slash specially, so leaving that one
-// value out of the forms loses nothing.
+// Typed text reaches the check as UTF-8, which never holds that byte, and so
+// do the forms, which the word files are converted to as they are read; the
+// check treats no byte other than the slash specially anyway, so leaving that
+// one value out loses nothing.
 //
 //   asked form 0xFF answer 0xFF base form 0xFF third form 0xFF kind
 //

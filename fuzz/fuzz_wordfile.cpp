@@ -3,21 +3,24 @@
 // files in turn, by the same reader and in the same way as the program at its
 // start, and the table is then sorted. Whatever the bytes, the table must stay
 // within its capacity, hold only forms the windows can show as single words,
-// and come out of the sort ordered and with the same entries it went in with.
+// in UTF-8, and come out of the sort ordered and with the same entries it went
+// in with.
 
 #include "words/WordFiles.h"
 #include "words/WordTable.h"
 
+#include <clocale>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cuchar>
 #include <functional>
 #include <string_view>
 #include <vector>
 
 namespace {
 
-constexpr std::size_t kMaxFormLength = 79;
+constexpr std::size_t kMaxFormCharacters = 79;
 
 // Aborting hands the input to libFuzzer, which keeps it and prints the stack.
 void check(bool condition, const char *broken)
@@ -28,11 +31,28 @@ void check(bool condition, const char *broken)
     }
 }
 
+// Decoded by the C library's UTF-8 locale, not by the reader's own code.
+bool isUtf8OfAtMost(const Text &form, std::size_t maxCharacters)
+{
+    static const bool utf8Locale = std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr;
+    check(utf8Locale, "no C.UTF-8 locale to check the forms with");
+    std::mbstate_t state {};
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < form.size(); ++characters) {
+        char32_t code = 0;
+        const std::size_t length = std::mbrtoc32(&code, form.data() + at, form.size() - at, &state);
+        if (length == 0 || length > form.size() - at)
+            return false;
+        at += length;
+    }
+    return characters <= maxCharacters;
+}
+
 bool isSingleWord(const Text &form)
 {
     // The zero byte needs the explicit length: it would end a C string here.
     constexpr std::string_view kSeparators(" \n\r\0", 4);
-    return form.size() <= kMaxFormLength && form.find_first_of(kSeparators) == Text::npos;
+    return isUtf8OfAtMost(form, kMaxFormCharacters) && form.find_first_of(kSeparators) == Text::npos;
 }
 
 // An order-free fingerprint of the entries in use: the sum of one hash per
@@ -107,10 +127,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (int i = 0; i < wordCount; ++i) {
         const WordEntry &entry = WordTable[i];
         for (const Text &form : entry.forms)
-            check(isSingleWord(form), "form with a separator, a zero byte or over 79 bytes");
-        // Forms fill their slots in order: a gap would show a later form in
-        // the wrong column.
-        check(!entry.forms[0].empty() || entry.forms[1].empty(), "second form without a first");
+            check(isSingleWord(form), "form with a separator or a zero byte, not UTF-8, or over 79 characters");
+        // A piece without a form is no word, and forms fill their slots in
+        // order: a gap would show a later form in the wrong column.
+        check(!entry.forms[0].empty(), "entry without a form");
         check(!entry.forms[1].empty() || entry.forms[2].empty(), "third form without a second");
     }
     for (int i = wordCount; i < kMaxWords; ++i)

@@ -2,7 +2,6 @@
 #include "words/WordFiles.h"
 
 #include <algorithm>
-#include <cstring>
 #include <fcntl.h>
 #include <string>
 #include <string_view>
@@ -12,7 +11,84 @@
 namespace {
 
 constexpr int kCtrlZ = 26;
-constexpr int kLineBufferSize = 80; // 79 characters and the terminating zero
+constexpr int kPieceCharacters = 79;
+// A line is decoded whole, so that one encoding is chosen for all of it; a
+// longer one (no word file has such lines) is decoded in parts of this size,
+// so that no file can make the reader hold more.
+constexpr std::size_t kLinePartBytes = 64 * 1024;
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing beyond U+10FFFF.
+// Text in an 8-bit code page is hardly ever valid UTF-8 by chance: an
+// accented letter would have to be followed by one to three bytes from 0x80
+// to 0xBF, which are symbols and punctuation there.
+bool isValidUtf8(std::string_view bytes)
+{
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(bytes[at]); };
+        const unsigned char lead = byte(i);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        int length = 0;
+        unsigned char low = 0x80; // the range of the byte after the lead
+        unsigned char high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            if (lead == 0xE0)
+                low = 0xA0; // overlong below
+            else if (lead == 0xED)
+                high = 0x9F; // surrogates above
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            if (lead == 0xF0)
+                low = 0x90; // overlong below
+            else if (lead == 0xF4)
+                high = 0x8F; // beyond U+10FFFF above
+        } else {
+            return false;
+        }
+        if (bytes.size() - i < static_cast<std::size_t>(length))
+            return false;
+        if (byte(i + 1) < low || byte(i + 1) > high)
+            return false;
+        for (int k = 2; k < length; ++k) {
+            if ((byte(i + k) & 0xC0) != 0x80)
+                return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+// Windows-1252 differs from Latin-1 only in 0x80..0x9F. The five positions it
+// leaves undefined map to the C1 control of the same value, as Windows does.
+constexpr char16_t kCp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030,
+    0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+std::string windows1252ToUtf8(std::string_view bytes)
+{
+    std::string text;
+    text.reserve(bytes.size() * 2);
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        const char32_t code = byte >= 0x80 && byte < 0xA0 ? kCp1252High[byte - 0x80] : byte;
+        if (code < 0x80) {
+            text += static_cast<char>(code);
+        } else if (code < 0x800) {
+            text += static_cast<char>(0xC0 | (code >> 6));
+            text += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            text += static_cast<char>(0xE0 | (code >> 12));
+            text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            text += static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+    return text;
+}
 
 // getc() with the text-mode translation of the format's home platform, after
 // a UTF-8 byte-order mark at the very start of the file is dropped: some
@@ -26,22 +102,17 @@ public:
         skipByteOrderMark();
     }
 
-    // Like fgets(buffer, size, file): at most size - 1 characters, up to and
-    // including a line feed, then a zero byte. At the end of the file nothing
-    // is read and the buffer is left as it was.
-    void readLine(char *buffer, int size)
+    // The next byte, or EOF at the end of the file or at a Ctrl-Z.
+    int next()
     {
-        int length = 0;
-        while (length < size - 1) {
-            const int c = next();
-            if (c == EOF)
-                break;
-            buffer[length++] = static_cast<char>(c);
-            if (c == '\n')
-                break;
+        while (!m_ended) {
+            const int c = nextByte();
+            if (c == EOF || c == kCtrlZ)
+                m_ended = true;
+            else if (c != '\r')
+                return c;
         }
-        if (length > 0)
-            buffer[length] = '\0';
+        return EOF;
     }
 
 private:
@@ -70,18 +141,6 @@ private:
         return getc_unlocked(m_file);
     }
 
-    int next()
-    {
-        while (!m_ended) {
-            const int c = nextByte();
-            if (c == EOF || c == kCtrlZ)
-                m_ended = true;
-            else if (c != '\r')
-                return c;
-        }
-        return EOF;
-    }
-
     std::FILE *m_file;
     bool m_ended = false;
     int m_ahead[3] = {};
@@ -89,24 +148,97 @@ private:
     int m_aheadRead = 0;
 };
 
-// The forms of a piece are the runs of characters other than space and line
-// feed; the piece ends at its first zero byte, as a C string does.
-void splitIntoForms(const char *piece, WordEntry &entry)
+// The file's text, line by line, as UTF-8: a line that is valid UTF-8 is
+// kept as it is, any other is read as Windows-1252, the code page older
+// lists were written in, and converted. ASCII reads the same either way.
+class LineReader
 {
-    // Slots 0 and 1 always take what the piece gives, the empty text
-    // included; slot 2 only when there is a third form.
-    entry.forms[0].clear();
-    entry.forms[1].clear();
-    std::string_view rest(piece, std::strlen(piece));
-    for (int slot = 0; slot < 3; ++slot) {
-        const auto begin = rest.find_first_not_of(" \n");
-        if (begin == std::string_view::npos)
-            return;
-        rest.remove_prefix(begin);
-        const auto end = std::min(rest.find_first_of(" \n"), rest.size());
-        entry.forms[slot].assign(rest.substr(0, end));
-        rest.remove_prefix(end);
+public:
+    explicit LineReader(std::FILE *file)
+        : m_stream(file)
+    { }
+
+    // The next line with its line feed, or the next part of a long line;
+    // false at the end of the file.
+    bool next(std::string &line)
+    {
+        m_bytes.clear();
+        int c = 0;
+        while (m_bytes.size() < kLinePartBytes && (c = m_stream.next()) != EOF) {
+            m_bytes.push_back(static_cast<char>(c));
+            if (c == '\n')
+                break;
+        }
+        if (m_bytes.empty())
+            return false;
+        if (isValidUtf8(m_bytes))
+            line = m_bytes;
+        else
+            line = windows1252ToUtf8(m_bytes);
+        return true;
     }
+
+private:
+    TextModeStream m_stream;
+    std::string m_bytes;
+};
+
+// Cuts the lines into the pieces of at most 79 characters that the format
+// reads a line in: a line of 79 characters or more gives 79 at a time, and
+// last the rest with its line feed. A character is one byte of a
+// Windows-1252 line and one code point of a UTF-8 line, never cut in two.
+class PieceReader
+{
+public:
+    explicit PieceReader(std::FILE *file)
+        : m_lines(file)
+    { }
+
+    // False at the end of the file.
+    bool next(std::string &piece)
+    {
+        piece.clear();
+        for (int characters = 0; characters < kPieceCharacters; ++characters) {
+            if (m_at == m_line.size()) {
+                m_at = 0;
+                if (!m_lines.next(m_line)) {
+                    m_line.clear();
+                    break;
+                }
+            }
+            std::size_t end = m_at + 1;
+            while (end < m_line.size() && (static_cast<unsigned char>(m_line[end]) & 0xC0) == 0x80)
+                ++end;
+            piece.append(m_line, m_at, end - m_at);
+            m_at = end;
+            if (piece.back() == '\n')
+                break;
+        }
+        return !piece.empty();
+    }
+
+private:
+    LineReader m_lines;
+    std::string m_line;
+    std::size_t m_at = 0;
+};
+
+// The forms of a piece are the runs of characters other than space and line
+// feed; the piece ends at its first zero byte, as a C string does. False when
+// the piece holds no form.
+bool splitIntoForms(std::string_view piece, WordEntry &entry)
+{
+    piece = piece.substr(0, piece.find('\0'));
+    for (int slot = 0; slot < 3; ++slot) {
+        const auto begin = piece.find_first_not_of(" \n");
+        if (begin == std::string_view::npos)
+            return slot > 0;
+        piece.remove_prefix(begin);
+        const auto end = std::min(piece.find_first_of(" \n"), piece.size());
+        entry.forms[slot].assign(piece.substr(0, end));
+        piece.remove_prefix(end);
+    }
+    return true;
 }
 
 // Opens a word file for reading, or returns null when it cannot be used:
@@ -135,20 +267,24 @@ std::FILE *openWordFile(const char *name)
 
 ReadOutcome AppendWordEntries(std::FILE *file, WordKind kind)
 {
-    TextModeStream stream(file);
-    char line[kLineBufferSize];
-    for (;;) {
-        line[0] = '\0';
-        stream.readLine(line, kLineBufferSize);
-        if (line[0] == '\0')
-            return ReadOutcome::EndOfFile;
+    PieceReader pieces(file);
+    std::string piece;
+    while (pieces.next(piece)) {
+        // A piece that starts with a zero byte ends the file.
+        if (piece[0] == '\0')
+            break;
+        // Only a piece with a form is a word: a blank line, a line of
+        // spaces, or the line feed of a line of exactly 79 characters adds
+        // none and takes no place in the table.
+        WordEntry entry;
+        if (!splitIntoForms(piece, entry))
+            continue;
         if (wordCount == kMaxWords)
             return ReadOutcome::TableFull;
-        WordEntry &entry = WordTable[wordCount];
-        splitIntoForms(line, entry);
         entry.kind = kind;
-        ++wordCount;
+        WordTable[wordCount++] = std::move(entry);
     }
+    return ReadOutcome::EndOfFile;
 }
 
 void LoadWordFiles(const WordFileReporter &report)

@@ -6,10 +6,16 @@
 // A file is read as a C runtime reads a text file on the platform the format
 // comes from: carriage returns are dropped wherever they stand, a byte 26
 // (Ctrl-Z) ends the file, and lines are taken in pieces of at most 79
-// characters. Every piece gives one entry: its first three space-separated
-// forms. A piece that starts with a zero byte ends the file. A UTF-8
+// characters. A piece with forms gives one entry: its first three
+// space-separated forms; a piece with none (a blank line, a line of spaces)
+// gives nothing. A piece that starts with a zero byte ends the file. A UTF-8
 // byte-order mark (EF BB BF) as the file's first three bytes is skipped; the
 // same bytes anywhere else are kept as they are.
+//
+// Every text in the table is UTF-8, as typed text is, so that a word is found
+// and an answer judged the same whichever encoding its file used: a line that
+// is valid UTF-8 is kept, any other is read as Windows-1252 and converted.
+// Each line decides for itself, so files and even lines of both kinds mix.
 
 #include "words/WordTable.h"
 
@@ -25,9 +31,9 @@ enum class ReadOutcome {
     TableFull, // a further entry was read but the table holds kMaxWords already
 };
 
-// Appends one entry of the given kind for every piece read from the stream,
-// from wordCount on. Never writes past the table: it stops, and says so, at
-// the first piece that does not fit.
+// Appends one entry of the given kind for every piece with forms read from
+// the stream, from wordCount on. Never writes past the table: it stops, and
+// says so, at the first such piece that does not fit.
 ReadOutcome AppendWordEntries(std::FILE *file, WordKind kind);
 
 // Something the user must be told about the word files, as one message box.

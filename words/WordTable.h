@@ -13,8 +13,9 @@
 #include <cstdint>
 #include <string>
 
-// Texts are byte strings, one byte a character, compared as unsigned bytes.
-// The windows decode them for display (see vcl/Text.h).
+// Texts are UTF-8 byte strings, compared as unsigned bytes, which orders them
+// by code point. The word files are converted as they are read (see
+// WordFiles.h); the windows decode them for display (see vcl/Text.h).
 using Text = std::string;
 
 // The value is the position of the word file an entry came from. Only Verb

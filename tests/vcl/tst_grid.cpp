@@ -73,8 +73,9 @@ void TestGrid::cellsDecodeForDisplay_data()
     QTest::addColumn<QString>("shown");
     QTest::newRow("ASCII") << QByteArray("went") << QString("went");
     QTest::newRow("UTF-8") << QByteArray("caf\xc3\xa9") << QString::fromUtf8("caf\xc3\xa9");
-    QTest::newRow("Windows-1252") << QByteArray("caf\xe9 \x80") << QString::fromUtf8("caf\xc3\xa9 \xe2\x82\xac");
-    QTest::newRow("overlong UTF-8 is not UTF-8") << QByteArray("\xc0\xaf") << QString::fromUtf8("\xc3\x80\xc2\xaf");
+    // The word files are converted to UTF-8 as they are read; anything else
+    // shows as the replacement character, never as another code page.
+    QTest::newRow("not UTF-8") << QByteArray("caf\xe9") << QString::fromUtf8("caf\xef\xbf\xbd");
 }
 
 void TestGrid::cellsDecodeForDisplay()

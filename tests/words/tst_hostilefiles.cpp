@@ -50,7 +50,7 @@ QByteArray repeated(const QByteArray &piece, int times)
     return bytes;
 }
 
-// Every form in use is one word the grid and the drill can show: no
+// Every form in use is one word the grid and the drill can show: UTF-8, no
 // separator, no zero byte (which would cut the text short on its way to the
 // window) and no longer than a line piece.
 void verifyShowableForms()
@@ -58,7 +58,11 @@ void verifyShowableForms()
     constexpr std::string_view kNotInAForm(" \n\r\0", 4);
     for (int i = 0; i < wordCount; ++i) {
         for (const Text &form : WordTable[i].forms) {
-            QVERIFY2(form.size() <= 79, qPrintable(QString("entry %1 has a form of %2 bytes").arg(i).arg(form.size())));
+            QVERIFY2(QByteArrayView(form.data(), qsizetype(form.size())).isValidUtf8(),
+                qPrintable(QString("entry %1 has a form that is not UTF-8").arg(i)));
+            const qsizetype characters = QString::fromStdString(form).toUcs4().size();
+            QVERIFY2(
+                characters <= 79, qPrintable(QString("entry %1 has a form of %2 characters").arg(i).arg(characters)));
             QVERIFY2(form.find_first_of(kNotInAForm) == Text::npos,
                 qPrintable(QString("entry %1 has a form with a space, line end or zero byte").arg(i)));
         }
@@ -106,9 +110,9 @@ void TestHostileFiles::hostileBytes_data()
     QTest::newRow("CR-only line ends") << repeated("mouse mice\r", 200) << 26 << QByteArray("mouse|micemouse|micemouse")
                                        << QString();
     // Truncated sequence, UTF-16 surrogate, five-byte form, bytes never in
-    // UTF-8: all kept as they are, for the windows to decode.
+    // UTF-8: lines that are not UTF-8 are read as Windows-1252.
     QTest::newRow("invalid UTF-8") << QByteArray("\xc3\x28 \xed\xa0\x80 \xf8\x88\x80\x80\x80\n\xff\xfe\xfd\n") << 2
-                                   << QByteArray("\xc3\x28|\xed\xa0\x80|\xf8\x88\x80\x80\x80") << QString();
+                                   << u"Ã(|í\u00a0€|øˆ€€€"_qs.toUtf8() << QString();
 }
 
 void TestHostileFiles::hostileBytes()

@@ -4,6 +4,7 @@
 
 #include "tests/support/WordFixtures.h"
 #include "words/WordFiles.h"
+#include "words/WordSearch.h"
 
 #include <QTest>
 
@@ -28,12 +29,16 @@ private Q_SLOTS:
 
     void lineFormat_data();
     void lineFormat();
+    void encodings_data();
+    void encodings();
+    void wordsOfEveryEncodingAreFoundAndSortedAlike();
     void filesAreReadInOrderWithTheirKinds();
     void unusableFilesAreReportedAndSkipped_data();
     void unusableFilesAreReportedAndSkipped();
     void allFilesMissing();
     void capacity_data();
     void capacity();
+    void blankLinesTakeNoPlace();
 };
 
 void TestWordFiles::lineFormat_data()
@@ -43,8 +48,10 @@ void TestWordFiles::lineFormat_data()
 
     const QByteArray x79(79, 'x');
     QTest::newRow("three forms") << QByteArray("swim swam swum\n") << QByteArrayList {"swim|swam|swum"};
-    QTest::newRow("blank line") << QByteArray("\n") << QByteArrayList {"||"};
-    QTest::newRow("spaces only") << QByteArray("    \n") << QByteArrayList {"||"};
+    // A piece with no form is no word.
+    QTest::newRow("blank line") << QByteArray("a\n\nb\n") << QByteArrayList {"a||", "b||"};
+    QTest::newRow("spaces only") << QByteArray("    \n") << QByteArrayList {};
+    QTest::newRow("blank lines only") << QByteArray("\n\r\n  \n\n") << QByteArrayList {};
     QTest::newRow("one form") << QByteArray("go\n") << QByteArrayList {"go||"};
     QTest::newRow("more than three forms") << QByteArray("a b c d e\n") << QByteArrayList {"a|b|c"};
     QTest::newRow("runs of spaces") << QByteArray("   a    b  c   \n") << QByteArrayList {"a|b|c"};
@@ -55,9 +62,8 @@ void TestWordFiles::lineFormat_data()
     QTest::newRow("last line without line feed") << QByteArray("a b c\nd e f") << QByteArrayList {"a|b|c", "d|e|f"};
     QTest::newRow("slash kept in the form") << QByteArray("learn learnt/learned learnt/learned\n")
                                             << QByteArrayList {"learn|learnt/learned|learnt/learned"};
-    QTest::newRow("bytes kept as read") << QByteArray("caf\xe9 \xc3\xa9t\xc3\xa9\n")
-                                        << QByteArrayList {"caf\xe9|\xc3\xa9t\xc3\xa9|"};
-    QTest::newRow("79 characters: then the line feed alone") << x79 + "\n" << QByteArrayList {x79 + "||", "||"};
+    QTest::newRow("79 characters: the line feed alone adds nothing") << x79 + "\n" << QByteArrayList {x79 + "||"};
+    QTest::newRow("79 characters and spaces: nothing more") << x79 + "   \ny\n" << QByteArrayList {x79 + "||", "y||"};
     QTest::newRow("100 characters: 79 and 21") << QByteArray(100, 'y')
             + "\n" << QByteArrayList {QByteArray(79, 'y') + "||", QByteArray(21, 'y') + "||"};
     QTest::newRow("form cut at a piece's edge") << QByteArray(77, 'a') + " bcd\n"
@@ -76,14 +82,18 @@ void TestWordFiles::lineFormat_data()
     QTest::newRow("byte-order mark skipped") << mark + "go went gone\nbe\n" << QByteArrayList {"go|went|gone", "be||"};
     QTest::newRow("byte-order mark alone: no entries") << mark << QByteArrayList {};
     QTest::newRow("byte-order mark then Ctrl-Z") << mark + "\x1a" << QByteArrayList {};
-    QTest::newRow("byte-order mark not counted towards 79") << mark + x79 + "\n" << QByteArrayList {x79 + "||", "||"};
+    QTest::newRow("byte-order mark not counted towards 79") << mark + x79 + "y\n" << QByteArrayList {x79 + "||", "y||"};
     QTest::newRow("a second mark is kept") << mark + mark + "go\n" << QByteArrayList {mark + "go||"};
     QTest::newRow("a mark on a later line is kept") << "a\n" + mark + "b\n" << QByteArrayList {"a||", mark + "b||"};
     QTest::newRow("a mark after a CR is kept") << "\r" + mark + "go\n" << QByteArrayList {mark + "go||"};
-    QTest::newRow("two bytes of a mark are kept") << QByteArray("\xef\xbbgo\n") << QByteArrayList {"\xef\xbbgo||"};
+    // Part of a mark is not UTF-8: those lines are read as Windows-1252.
+    const QByteArray iDiaeresis("\xc3\xaf"), guillemet("\xc2\xbb");
+    QTest::newRow("two bytes of a mark are kept")
+        << QByteArray("\xef\xbbgo\n") << QByteArrayList {iDiaeresis + guillemet + "go||"};
     QTest::newRow("a mark's first byte then a line end")
-        << QByteArray("\xef\r\nb\n") << QByteArrayList {"\xef||", "b||"};
-    QTest::newRow("a file of a mark's first two bytes") << QByteArray("\xef\xbb") << QByteArrayList {"\xef\xbb||"};
+        << QByteArray("\xef\r\nb\n") << QByteArrayList {iDiaeresis + "||", "b||"};
+    QTest::newRow("a file of a mark's first two bytes")
+        << QByteArray("\xef\xbb") << QByteArrayList {iDiaeresis + guillemet + "||"};
 }
 
 void TestWordFiles::lineFormat()
@@ -101,6 +111,89 @@ void TestWordFiles::lineFormat()
     QCOMPARE(TableEntries(), entries);
     for (int i = 0; i < wordCount; ++i)
         QCOMPARE(WordTable[i].kind, Noun);
+}
+
+// The table holds UTF-8 whatever the file's encoding, as typed text is. The
+// expected texts are written as Unicode and encoded by Qt.
+void TestWordFiles::encodings_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("entries");
+
+    const QByteArray mark("\xef\xbb\xbf");
+    const QByteArray eAcuteUtf8("\xc3\xa9");
+    QTest::newRow("ASCII") << QByteArray("go went gone\n") << QStringList {"go|went|gone"};
+    QTest::newRow("UTF-8") << QByteArray("caf\xc3\xa9 caf\xc3\xa9s\n") << QStringList {u"café|cafés|"_qs};
+    QTest::newRow("UTF-8 with a byte-order mark") << mark + "caf\xc3\xa9 caf\xc3\xa9s\n"
+                                                  << QStringList {u"café|cafés|"_qs};
+    QTest::newRow("Windows-1252") << QByteArray("caf\xe9 caf\xe9s\r\n") << QStringList {u"café|cafés|"_qs};
+    QTest::newRow("Windows-1252 beyond Latin-1")
+        << QByteArray("\x80 \x8a\x9c\x9f \x93x\x94\n") << QStringList {u"€|ŠœŸ|“x”"_qs};
+    QTest::newRow("a position Windows-1252 leaves open") << QByteArray("a\x81"
+                                                                       "b\n")
+                                                         << QStringList {u"a\u0081b||"_qs};
+    QTest::newRow("each line decides: both in one file") << QByteArray("caf\xc3\xa9\nna\xefve\nd\xc3\xa9j\xc3\xa0\n")
+                                                         << QStringList {u"café||"_qs, u"naïve||"_qs, u"déjà||"_qs};
+    QTest::newRow("a line mixing both is Windows-1252")
+        << QByteArray("caf\xe9 \xc3\xa9t\xc3\xa9\n") << QStringList {u"café|Ã©tÃ©|"_qs};
+    QTest::newRow("a UTF-16 surrogate is not UTF-8") << QByteArray("\xed\xa0\x80\n") << QStringList {u"í\u00a0€||"_qs};
+    QTest::newRow("an overlong form is not UTF-8") << QByteArray("\xc0\xaf\n") << QStringList {u"À¯||"_qs};
+    QTest::newRow("beyond U+10FFFF is not UTF-8")
+        << QByteArray("\xf4\x90\x80\x80\n") << QStringList {u"ô\u0090€€||"_qs};
+    QTest::newRow("a cut sequence is not UTF-8") << QByteArray("caf\xc3\n") << QStringList {u"cafÃ||"_qs};
+    QTest::newRow("four-byte UTF-8") << QByteArray("\xf0\x9f\x98\x80\n") << QStringList {u"\U0001F600||"_qs};
+
+    // Pieces are 79 characters, not bytes: a character is never cut in two.
+    const QString e79(79, u'é');
+    QTest::newRow("80 characters of UTF-8: 79 and 1") << eAcuteUtf8.repeated(80) + "\n"
+                                                      << QStringList {e79 + "||", u"é||"_qs};
+    QTest::newRow("80 characters of Windows-1252: 79 and 1") << QByteArray(80, '\xe9') + "\n"
+                                                             << QStringList {e79 + "||", u"é||"_qs};
+    QTest::newRow("a form at a piece's edge, UTF-8") << QByteArray(78, 'x') + eAcuteUtf8 + "\xc3\xa9t\xc3\xa9 b\n"
+                                                     << QStringList {QString(78, u'x') + u"é||"_qs, u"été|b|"_qs};
+}
+
+void TestWordFiles::encodings()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, entries);
+
+    WordFolder folder;
+    folder.write("nouns.pxd", bytes);
+    std::FILE *file = std::fopen("nouns.pxd", "rb");
+    QVERIFY(file);
+    QCOMPARE(AppendWordEntries(file, Noun), ReadOutcome::EndOfFile);
+    std::fclose(file);
+
+    QByteArrayList expected;
+    for (const QString &entry : entries)
+        expected << entry.toUtf8();
+    QCOMPARE(TableEntries(), expected);
+}
+
+// The same word from files in the three encodings is one text: found by what
+// is typed (UTF-8), and sorted by code point. ASCII sorts as before; accented
+// letters of Windows-1252 files used to sort by their byte in that code page.
+void TestWordFiles::wordsOfEveryEncodingAreFoundAndSortedAlike()
+{
+    WordFolder folder;
+    folder.writeWordFiles("\xc3\xa9mu\nZoo\n",
+        "caf\xe9 caf\xe9s\n\xc9"
+        "clair\n\x9cuvre\n",
+        "\xef\xbb\xbf"
+        "caf\xc3\xa9 caf\xc3\xa9s\nant\n");
+
+    QVERIFY(WordFileMessages::load().empty());
+    SortWords();
+
+    QStringList baseForms;
+    for (int i = 0; i < wordCount; ++i)
+        baseForms << QString::fromUtf8(WordTable[i].forms[0]);
+    QCOMPARE(
+        baseForms, (QStringList {u"Zoo"_qs, u"ant"_qs, u"café"_qs, u"café"_qs, u"Éclair"_qs, u"ému"_qs, u"œuvre"_qs}));
+
+    const std::vector<int> found = SearchWords(u"cafés"_qs.toUtf8().toStdString());
+    QCOMPARE(found, (std::vector<int> {2, 3}));
 }
 
 void TestWordFiles::filesAreReadInOrderWithTheirKinds()
@@ -191,6 +284,23 @@ void TestWordFiles::capacity()
         QVERIFY2(reported.texts()[0].contains("first 1000 words") && reported.texts()[0].contains(stoppedIn),
             qPrintable(reported.texts()[0]));
     }
+}
+
+// A thousand words with blank lines between and after them fill the table
+// exactly: nothing is left out, and no "Too many words" box.
+void TestWordFiles::blankLinesTakeNoPlace()
+{
+    QByteArray verbs;
+    for (int i = 0; i < kMaxWords; ++i)
+        verbs += "v" + QByteArray::number(i) + " b c\n\n   \n";
+    WordFolder folder;
+    folder.writeWordFiles(verbs, "\n\n", "  \r\n");
+
+    const WordFileMessages reported = WordFileMessages::load();
+
+    QVERIFY(reported.empty());
+    QCOMPARE(wordCount, kMaxWords);
+    QCOMPARE(EntryText(kMaxWords - 1), QByteArray("v999|b|c"));
 }
 
 QTEST_GUILESS_MAIN(TestWordFiles)
