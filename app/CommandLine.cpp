@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <string_view>
 
 namespace {
@@ -12,8 +13,11 @@ constexpr std::string_view kProgram = PLEXIDOR_PROGRAM_NAME;
 // Qt 6's own options on Linux, without their leading dash: those of the GUI
 // application object, of the X11 platform plugin and of the widgets
 // application. Qt reads them itself; they are named here only so that they
-// are not refused. getopt_long_only would also take abbreviations such as
-// -plat, which Qt would not understand.
+// are not refused, and -platform and -display so that the program knows where
+// its windows go. The rules are Qt's own, which neither ready-made parser
+// follows: getopt_long_only would also take abbreviations such as -plat, and
+// QCommandLineParser takes -platform=x as -platform x; Qt understands
+// neither, and would start on another platform than the one named.
 constexpr std::array<std::string_view, 16> kQtOptionsWithValue
     = {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry", "qwindowtitle",
         "title", "qwindowicon", "icon", "session", "display", "name", "visual", "style", "stylesheet"};
@@ -26,22 +30,64 @@ template <std::size_t N> bool contains(const std::array<std::string_view, N> &na
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-CommandChoice refuse(const std::string &what)
+// An argument as the refusal echoes it: a control character in it (a line
+// feed, an escape sequence a terminal would act on) is written as \n, \t, \r
+// or \xHH, so that the message stays one plain line.
+std::string escaped(std::string_view argument)
 {
-    return {
-        CommandAction::Refuse, std::string(kProgram) + ": " + what + "; see '" + std::string(kProgram) + " --help'"};
+    std::string text;
+    for (const char c : argument) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7F) {
+            text += c;
+        } else if (c == '\n') {
+            text += "\\n";
+        } else if (c == '\t') {
+            text += "\\t";
+        } else if (c == '\r') {
+            text += "\\r";
+        } else {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02X", byte);
+            text += hex;
+        }
+    }
+    return text;
+}
+
+// "<program>: <before> '<argument>'<after>; see '<program> --help'"
+CommandChoice refuse(std::string_view before, std::string_view argument, std::string_view after = {})
+{
+    const std::string program(kProgram);
+    CommandChoice choice;
+    choice.action = CommandAction::Refuse;
+    choice.message = program + ": " + std::string(before) + " '" + escaped(argument) + "'" + std::string(after)
+        + "; see '" + program + " --help'";
+    return choice;
+}
+
+const char *nonEmpty(const char *value)
+{
+    return value && *value ? value : nullptr;
+}
+
+// A platform's name without its options (xcb:foo=bar).
+std::string_view pluginName(std::string_view platform)
+{
+    return platform.substr(0, platform.find(':'));
 }
 
 } // namespace
 
 CommandChoice ChooseCommand(int argc, const char *const *argv)
 {
+    CommandChoice run;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--help")
-            return {CommandAction::ShowHelp, {}};
+            return {CommandAction::ShowHelp, {}, {}, {}};
         if (argument == "--version")
-            return {CommandAction::ShowVersion, {}};
+            return {CommandAction::ShowVersion, {}, {}, {}};
 
         std::string_view name = argument;
         if (name.starts_with("--"))
@@ -49,21 +95,50 @@ CommandChoice ChooseCommand(int argc, const char *const *argv)
         else if (name.starts_with("-"))
             name.remove_prefix(1);
         else
-            return refuse("unknown argument '" + std::string(argument) + "'");
+            return refuse("unknown argument", argument);
 
         if (contains(kQtFlags, name))
             continue;
         if (contains(kQtOptionsWithValue, name)) {
             if (++i == argc)
-                return refuse("option '" + std::string(argument) + "' needs a value");
+                return refuse("option", argument, " needs a value");
+            if (name == "platform")
+                run.platform = argv[i];
+            else if (name == "display")
+                run.display = argv[i];
             continue;
         }
         const auto equals = name.find('=');
         if (equals != std::string_view::npos && contains(kQtOptionsWithJoinedValue, name.substr(0, equals)))
             continue;
-        return refuse("unknown option '" + std::string(argument) + "'");
+        return refuse("unknown option", argument);
     }
-    return {};
+    return run;
+}
+
+WindowSystemChoice ChooseWindowSystem(const CommandChoice &choice, const EnvironmentLookup &environment)
+{
+    const std::string program(kProgram);
+    const auto cannotOpen = [&program](std::string_view what, std::string_view name) {
+        return program + ": cannot open " + std::string(what) + " '" + escaped(name) + "'";
+    };
+    // Qt takes the command line's platform over the environment's, and an
+    // empty QT_QPA_PLATFORM as none.
+    std::optional<std::string> platform = choice.platform;
+    if (!platform && nonEmpty(environment("QT_QPA_PLATFORM")))
+        platform = environment("QT_QPA_PLATFORM");
+    std::optional<std::string> display = choice.display;
+    if (!display && nonEmpty(environment("DISPLAY")))
+        display = environment("DISPLAY");
+
+    // Any platform but X11's names itself; X11's is its display.
+    if (platform && (pluginName(*platform) != "xcb" || !display))
+        return {{}, cannotOpen("platform", *platform)};
+    if (display)
+        return {{}, cannotOpen("display", *display)};
+    if (const char *wayland = nonEmpty(environment("WAYLAND_DISPLAY")))
+        return {{}, cannotOpen("Wayland display", wayland)};
+    return {program + ": no display to open a window on (DISPLAY is not set)", {}};
 }
 
 std::string HelpText()

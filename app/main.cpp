@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The program's entry: answer --help and --version, or refuse an unknown
-// argument, before anything needs a display; otherwise create the
-// application, the main window and the hidden practice window, and run the
-// message loop until the main window closes.
+// argument, before anything needs a display; say so in one line when there is
+// no display to open a window on, or it cannot be opened; otherwise create
+// the application, the main window and the hidden practice window, and run
+// the message loop until the main window closes.
 
 #include "app/CommandLine.h"
 #include "app/DesktopIdentity.h"
@@ -10,16 +11,30 @@
 #include "app/Unit2.h"
 #include "vcl/Forms.h"
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 namespace {
 
-// Ends with 1 when the text could not be written (a full disk, a closed pipe).
+// Ends with 1 when the text could not be written (a full disk), but quietly
+// and as asked when the reader has gone: `--help | head -1` has read what it
+// wanted. Without this, the closed pipe's signal would end the program.
 int print(const std::string &text, std::FILE *stream, int status)
 {
+#ifdef SIGPIPE
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
     std::fputs(text.c_str(), stream);
-    return std::fflush(stream) == 0 && !std::ferror(stream) ? status : 1;
+    if (std::fflush(stream) == 0 && !std::ferror(stream))
+        return status;
+#ifdef EPIPE
+    if (errno == EPIPE)
+        return status;
+#endif
+    return 1;
 }
 
 } // namespace
@@ -37,11 +52,14 @@ int main(int argc, char *argv[])
     case CommandAction::Run:
         break;
     }
+    const WindowSystemChoice windows = ChooseWindowSystem(choice, [](const char *name) { return std::getenv(name); });
+    if (!windows.missing.empty())
+        return print(windows.missing + "\n", stderr, 1);
 
     TApplication application;
     try {
         // Qt takes its own options from the real command line.
-        Application->Initialize(argc, argv);
+        Application->Initialize(argc, argv, windows.unreachable);
         IdentifyToDesktop();
         Application->Title = "Plexidor English";
         Application->CreateForm(Form1);

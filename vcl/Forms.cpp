@@ -19,7 +19,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <string>
+#include <vector>
 
 TApplication *Application = nullptr;
 
@@ -27,19 +28,57 @@ namespace {
 
 constexpr int kDesignedPixelsPerInch = 96;
 
-bool haveDisplay(int argc, char **argv)
+// What Qt says while its application is created is held back: when the
+// window system cannot be opened, Qt's warnings and its fatal message (a
+// paragraph about plugins and reinstalling, then an abort) would bury the one
+// line that matters. When it starts, what it said goes out as usual.
+class StartMessages
 {
-    const auto set = [](const char *name) {
-        const char *value = std::getenv(name);
-        return value && *value;
+public:
+    explicit StartMessages(const std::string &unreachable)
+    {
+        s_unreachable = unreachable.empty() ? "plexidor-english: cannot open the window system" : unreachable;
+        m_previous = qInstallMessageHandler(hold);
+    }
+    ~StartMessages()
+    {
+        qInstallMessageHandler(m_previous);
+        for (const Held &message : s_held) {
+            const QMessageLogContext context(message.file, message.line, message.function, message.category);
+            qt_message_output(message.type, context, message.text);
+        }
+        s_held.clear();
+    }
+    StartMessages(const StartMessages &) = delete;
+
+private:
+    // The context's strings are Qt's static ones: file, function and
+    // category names.
+    struct Held
+    {
+        QtMsgType type;
+        const char *file;
+        int line;
+        const char *function;
+        const char *category;
+        QString text;
     };
-    // An explicit platform (offscreen, for instance) needs no display,
-    // whether the environment or the command line names it.
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
-            return true;
-    return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
-}
+
+    static void hold(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if (type == QtFatalMsg) {
+            std::fputs((s_unreachable + "\n").c_str(), stderr);
+            std::fflush(stderr);
+            // Half made, the application must not be torn down.
+            std::_Exit(1);
+        }
+        s_held.push_back({type, context.file, context.line, context.function, context.category, text});
+    }
+
+    QtMessageHandler m_previous = nullptr;
+    static inline std::string s_unreachable;
+    static inline std::vector<Held> s_held;
+};
 
 void useDesignedFonts()
 {
@@ -213,16 +252,13 @@ void TApplication::Initialize()
     Initialize(argc, argv);
 }
 
-void TApplication::Initialize(int &argc, char **argv)
+void TApplication::Initialize(int &argc, char **argv, const std::string &unreachable)
 {
     // Before the toolkit's application, whose own accessible object the
     // desktop's screen reader may ask for as soon as it exists.
     InstallAccessibleRoles();
     if (!QApplication::instance()) {
-        if (!haveDisplay(argc, argv)) {
-            std::fputs("plexidor-english: no display to open a window on (DISPLAY is not set)\n", stderr);
-            std::exit(1);
-        }
+        const StartMessages held(unreachable);
         m_ownApplication = std::make_unique<QApplication>(argc, argv);
     }
     QApplication::setQuitOnLastWindowClosed(false);

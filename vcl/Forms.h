@@ -99,12 +99,15 @@ public:
     TApplication &operator=(const TApplication &) = delete;
 
     // Creates the toolkit's application unless one exists already (as in
-    // tests). Without any display to show windows on, says so in one line
-    // and ends the program. The toolkit takes its own options (-platform,
-    // -style, ...) from argc and argv, which must outlive the application;
-    // without them it gets the program's name alone.
+    // tests). The toolkit takes its own options (-platform, -style, ...) from
+    // argc and argv, which must outlive the application; without them it gets
+    // the program's name alone. When it cannot open the display or platform
+    // it is given, it would abort the program: instead the one line
+    // `unreachable` (naming what could not be opened) is printed, alone, and
+    // the program ends with status 1. Whether there is a display to try at
+    // all is the caller's to decide, before this.
     void Initialize();
-    void Initialize(int &argc, char **argv);
+    void Initialize(int &argc, char **argv, const std::string &unreachable = {});
 
     // The task-bar text and the caption of exception boxes.
     std::string Title;

@@ -8,7 +8,16 @@
 #include <QProcess>
 #include <QTest>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <map>
 #include <vector>
+
+extern char **environ;
 
 Q_DECLARE_METATYPE(CommandAction)
 
@@ -31,7 +40,8 @@ QString refusal(const QString &what)
     return QStringLiteral("plexidor-english: %1; see 'plexidor-english --help'").arg(what);
 }
 
-// The built program, run in an environment with no display of any kind.
+// The built program, run in an environment with no display of any kind but
+// the variables given.
 struct Run
 {
     int exitCode = -1;
@@ -39,11 +49,15 @@ struct Run
     QByteArray out, err;
 };
 
-Run runWithoutDisplay(const QStringList &arguments)
+using Variables = QMap<QString, QString>;
+
+Run runWithoutDisplay(const QStringList &arguments, const Variables &variables = {})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
+    for (auto variable = variables.begin(); variable != variables.end(); ++variable)
+        environment.insert(variable.key(), variable.value());
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(PLEXIDOR_PROGRAM_PATH), arguments);
@@ -71,7 +85,14 @@ private Q_SLOTS:
     void choice();
     void answersWithoutADisplay_data();
     void answersWithoutADisplay();
-    void qtOptionsReachQt();
+    void platformAndDisplayAreQtsLast_data();
+    void platformAndDisplayAreQtsLast();
+    void windowSystem_data();
+    void windowSystem();
+    void unreachableWindowSystemIsOneLine_data();
+    void unreachableWindowSystemIsOneLine();
+    void outputToAClosedPipeEndsQuietly_data();
+    void outputToAClosedPipeEndsQuietly();
 };
 
 void TestCommandLine::choice_data()
@@ -110,6 +131,17 @@ void TestCommandLine::choice_data()
     QTest::newRow("-h") << QStringList {"-h"} << refuse << refusal("unknown option '-h'");
     QTest::newRow("a lone dash") << QStringList {"-"} << refuse << refusal("unknown option '-'");
     QTest::newRow("an empty argument") << QStringList {""} << refuse << refusal("unknown argument ''");
+    // The refusal stays one line, and no terminal acts on what it echoes.
+    QTest::newRow("a line feed escaped") << QStringList {"--bo\ngus"} << refuse
+                                         << refusal("unknown option '--bo\\ngus'");
+    QTest::newRow("tab and CR escaped") << QStringList {"a\tb\r"} << refuse << refusal("unknown argument 'a\\tb\\r'");
+    QTest::newRow("an escape sequence escaped")
+        << QStringList {"\x1b]0;owned\x07x"} << refuse << refusal("unknown argument '\\x1B]0;owned\\x07x'");
+    QTest::newRow("DEL escaped") << QStringList {"-\x7f"} << refuse << refusal("unknown option '-\\x7F'");
+    QTest::newRow("letters beyond ASCII kept")
+        << QStringList {u"caf\u00e9"_qs} << refuse << refusal(u"unknown argument 'caf\u00e9'"_qs);
+    QTest::newRow("a value needed, escaped")
+        << QStringList {"-style\n"} << refuse << refusal("unknown option '-style\\n'");
 }
 
 void TestCommandLine::choice()
@@ -157,14 +189,179 @@ void TestCommandLine::answersWithoutADisplay()
     QCOMPARE(run.err, err);
 }
 
-// The real command line reaches Qt: a platform named there is the one Qt
-// tries to load, even with no display.
-void TestCommandLine::qtOptionsReachQt()
+void TestCommandLine::platformAndDisplayAreQtsLast_data()
 {
-    const Run run = runWithoutDisplay({"-platform", "no-such-platform"});
-    QVERIFY2(run.err.contains("\"no-such-platform\""), run.err.constData());
-    QVERIFY(!run.err.contains("no display"));
-    QVERIFY(run.exitStatus == QProcess::CrashExit || run.exitCode != 0);
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("platform"); // null: not given
+    QTest::addColumn<QString>("display");
+
+    QTest::newRow("neither") << QStringList {"-style", "fusion"} << QString() << QString();
+    QTest::newRow("both") << QStringList {"-platform", "xcb", "-display", ":3"} << u"xcb"_qs << u":3"_qs;
+    QTest::newRow("the last of each, either dash") << QStringList {"-platform", "a", "--platform", "b", "--display",
+        ":1", "-display", ":2"} << u"b"_qs << u":2"_qs;
+    QTest::newRow("empty values count") << QStringList {"-platform", "", "-display", ""} << u""_qs << u""_qs;
+    QTest::newRow("another option's value is not one")
+        << QStringList {"-title", "-platform", "-name", "-display"} << QString() << QString();
+}
+
+void TestCommandLine::platformAndDisplayAreQtsLast()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, platform);
+    QFETCH(QString, display);
+
+    const CommandChoice choice = choose(arguments);
+    QCOMPARE(choice.action, CommandAction::Run);
+    QCOMPARE(choice.platform.has_value(), !platform.isNull());
+    QCOMPARE(QString::fromStdString(choice.platform.value_or("")), platform.isNull() ? u""_qs : platform);
+    QCOMPARE(choice.display.has_value(), !display.isNull());
+    QCOMPARE(QString::fromStdString(choice.display.value_or("")), display.isNull() ? u""_qs : display);
+}
+
+void TestCommandLine::windowSystem_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Variables>("environment");
+    QTest::addColumn<QString>("missing");
+    QTest::addColumn<QString>("unreachable");
+
+    const QString none = u"plexidor-english: no display to open a window on (DISPLAY is not set)"_qs;
+    const auto cannotOpen = [](const QString &what) { return "plexidor-english: cannot open " + what; };
+    const Variables nothing;
+    QTest::newRow("nothing") << QStringList {} << nothing << none << QString();
+    QTest::newRow("empty variables are none")
+        << QStringList {} << Variables {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}} << none
+        << QString();
+    QTest::newRow("DISPLAY") << QStringList {} << Variables {{"DISPLAY", ":99"}} << QString()
+                             << cannotOpen("display ':99'");
+    QTest::newRow("-display counts without DISPLAY")
+        << QStringList {"-display", ":999"} << nothing << QString() << cannotOpen("display ':999'");
+    QTest::newRow("-display before DISPLAY")
+        << QStringList {"-display", ":2"} << Variables {{"DISPLAY", ":1"}} << QString() << cannotOpen("display ':2'");
+    QTest::newRow("WAYLAND_DISPLAY") << QStringList {} << Variables {{"WAYLAND_DISPLAY", "wayland-1"}} << QString()
+                                     << cannotOpen("Wayland display 'wayland-1'");
+    QTest::newRow("-platform") << QStringList {"-platform", "nonsense"} << nothing << QString()
+                               << cannotOpen("platform 'nonsense'");
+    QTest::newRow("an empty -platform") << QStringList {"-platform", ""} << nothing << QString()
+                                        << cannotOpen("platform ''");
+    QTest::newRow("QT_QPA_PLATFORM") << QStringList {} << Variables {{"QT_QPA_PLATFORM", "offscreen"}} << QString()
+                                     << cannotOpen("platform 'offscreen'");
+    QTest::newRow("-platform before QT_QPA_PLATFORM")
+        << QStringList {"-platform", "vnc"} << Variables {{"QT_QPA_PLATFORM", "offscreen"}} << QString()
+        << cannotOpen("platform 'vnc'");
+    QTest::newRow("X11's platform is its display")
+        << QStringList {"-platform", "xcb:nograb"} << Variables {{"DISPLAY", ":5"}} << QString()
+        << cannotOpen("display ':5'");
+    QTest::newRow("X11's platform without a display")
+        << QStringList {"-platform", "xcb"} << nothing << QString() << cannotOpen("platform 'xcb'");
+    QTest::newRow("a display's control characters escaped")
+        << QStringList {"-display", ":1\n2"} << nothing << QString() << cannotOpen("display ':1\\n2'");
+}
+
+void TestCommandLine::windowSystem()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Variables, environment);
+    QFETCH(QString, missing);
+    QFETCH(QString, unreachable);
+
+    std::map<std::string, std::string> variables;
+    for (auto variable = environment.begin(); variable != environment.end(); ++variable)
+        variables[variable.key().toStdString()] = variable.value().toStdString();
+    const WindowSystemChoice choice = ChooseWindowSystem(choose(arguments), [&variables](const char *name) {
+        const auto found = variables.find(name);
+        return found == variables.end() ? nullptr : found->second.c_str();
+    });
+    QCOMPARE(QString::fromStdString(choice.missing), missing);
+    QCOMPARE(QString::fromStdString(choice.unreachable), unreachable);
+}
+
+// The built program with a display or platform that cannot be opened: Qt
+// would abort with a paragraph about its plugins; the program says what it
+// could not open, in one line, and ends with 1. No X server listens on
+// display 65001.
+void TestCommandLine::unreachableWindowSystemIsOneLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Variables>("environment");
+    QTest::addColumn<QByteArray>("err");
+
+    QTest::newRow("DISPLAY") << QStringList {} << Variables {{"DISPLAY", ":65001"}}
+                             << QByteArray("plexidor-english: cannot open display ':65001'\n");
+    QTest::newRow("-display without DISPLAY") << QStringList {"-display", ":65001"} << Variables {}
+                                              << QByteArray("plexidor-english: cannot open display ':65001'\n");
+    QTest::newRow("-platform nonsense") << QStringList {"-platform", "nonsense"} << Variables {}
+                                        << QByteArray("plexidor-english: cannot open platform 'nonsense'\n");
+    QTest::newRow("-platform ''") << QStringList {"-platform", ""} << Variables {}
+                                  << QByteArray("plexidor-english: cannot open platform ''\n");
+}
+
+void TestCommandLine::unreachableWindowSystemIsOneLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Variables, environment);
+    QFETCH(QByteArray, err);
+
+    const Run run = runWithoutDisplay(arguments, environment);
+    QCOMPARE(run.exitStatus, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.out, QByteArray());
+}
+
+// Output to a pipe whose reader has gone, as with `--help | head -1` once
+// head has its line: the program ends quietly, as asked, not by the pipe's
+// signal. The read end is closed before the program starts, so the write
+// always finds it gone.
+void TestCommandLine::outputToAClosedPipeEndsQuietly_data()
+{
+    QTest::addColumn<QByteArray>("argument");
+    QTest::newRow("--help") << QByteArray("--help");
+    QTest::newRow("--version") << QByteArray("--version");
+}
+
+void TestCommandLine::outputToAClosedPipeEndsQuietly()
+{
+    QFETCH(QByteArray, argument);
+
+    int out[2], err[2];
+    QCOMPARE(pipe2(out, O_CLOEXEC), 0);
+    QCOMPARE(pipe2(err, O_CLOEXEC), 0);
+    ::close(out[0]);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
+    // The pipe's signal as a shell leaves it to the commands of a pipeline.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    const QByteArray program = PLEXIDOR_PROGRAM_PATH;
+    char *argv[] = {const_cast<char *>(program.constData()), argument.data(), nullptr};
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, argv[0], &actions, &attributes, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    ::close(out[1]);
+    ::close(err[1]);
+    QCOMPARE(spawned, 0);
+
+    QByteArray said;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(err[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, n);
+    ::close(err[0]);
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+
+    QVERIFY2(!WIFSIGNALED(status), qPrintable(QString("ended by signal %1").arg(WTERMSIG(status))));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QCOMPARE(said, QByteArray());
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
