@@ -1,0 +1,54 @@
+# SPDX-License-Identifier: MIT
+"""A word from a Windows-1252 word file, as older lists are written, beside
+one from a UTF-8 file: both found by what is typed and the answer accepted,
+on a real desktop with real key presses."""
+
+import unittest
+
+from desktop import DesktopTest, wait_until
+
+# A noun in Windows-1252, a verb in UTF-8 with its mark, and one in ASCII for
+# the search to leave out.
+WORDS = dict(verbs=b"\xef\xbb\xbfsaut\xc3\xa9 saut\xc3\xa9ed saut\xc3\xa9ed\ngo went gone\n",
+             nouns=b"caf\xe9 caf\xe9s\n")
+
+
+class TestWordEncodings(DesktopTest):
+    def grid_rows(self, program):
+        table = program.find("table", "Words").queryTable()
+        return [table.getAccessibleAt(row, 0).name for row in range(table.nRows)]
+
+    def test_words_of_either_encoding_are_found_and_answered_as_typed(self):
+        d = self.desktop
+        program = self.start_program(**WORDS)
+        self.assertEqual(self.grid_rows(program), ["café", "go", "sauté"])
+
+        d.type("é")
+        d.keys("Return")
+        wait_until(lambda: self.grid_rows(program) == ["café", "sauté"], what="the search for é to list two words")
+
+        # The drill asks about a random word: answer every question, each to
+        # be judged right as typed, until it has asked for the plural of café
+        # and one more.
+        d.keys("Tab", "Tab", "space")  # Practice
+        practice = program.top_level("Practice")
+        answers = {"Past Tense of go": "went", "Past Participle of go": "gone", "Plural of café": "cafés",
+                   "Past Tense of sauté": "sautéed", "Past Participle of sauté": "sautéed"}
+        result = program.find(None, "Result", root=practice)
+        asked_for_cafe = False
+        for count in range(1, 41):  # never asked in 40: a chance of 1 in 10 million
+            question = program.find("label", root=practice).name.replace("\n", " ")
+            self.assertIn(question, answers)
+            asked_for_cafe = asked_for_cafe or question == "Plural of café"
+            d.type(answers[question])
+            d.keys("Return")
+            verdict = wait_until(lambda: result.description.endswith(f" of {count} correct.") and result.description,
+                                 what=f"answer {count} to be judged")
+            self.assertEqual(verdict, f"Right: {answers[question]}. {count} of {count} correct.")
+            if asked_for_cafe and count >= 2:
+                break
+        self.assertTrue(asked_for_cafe, "the drill never asked for the plural of café")
+
+
+if __name__ == "__main__":
+    unittest.main()
