@@ -12,12 +12,32 @@ if [ -n "${missing:-}" ]; then
     echo "screenshots: needs xvfb, openbox, xdotool and imagemagick (missing:$missing)" >&2
     exit 1
 fi
-"$root/scripts/build.sh" build >/dev/null
+"$root/scripts/build.sh" build --target plexidor-english >/dev/null
+
+# A text box's cursor blinks, so one frame may show it and the next not. Of
+# frames taken over more than a blink, the darkest is the one with the cursor
+# shown: that one is kept, without the time stamps a PNG would carry, so every
+# run gives the same picture.
+frames=$(mktemp -d)
+snap() { # window file
+    local best="" best_mean=2 mean frame
+    for i in 1 2 3 4 5; do
+        frame=$frames/$i.png
+        import -window "$1" -frame "$frame"
+        mean=$(convert "$frame" -format '%[fx:mean]' info:)
+        if awk -v a="$mean" -v b="$best_mean" 'BEGIN { exit !(a < b) }'; then
+            best_mean=$mean
+            best=$frame
+        fi
+        sleep 0.2
+    done
+    convert "$best" -strip "$2"
+}
 
 display=:77
 Xvfb $display -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $program $wm $xvfb 2>/dev/null || true' EXIT
+trap 'kill $program $wm $xvfb 2>/dev/null || true; rm -rf "$frames"' EXIT
 export DISPLAY=$display
 sleep 1
 openbox >/dev/null 2>&1 &
@@ -33,7 +53,7 @@ sleep 1
 xdotool type --window "$main" --delay 60 "ea"
 xdotool key --window "$main" Return
 sleep 0.5
-import -window "$main" -frame "$root/docs/main-window.png"
+snap "$main" "$root/docs/main-window.png"
 
 kill $program
 wait $program 2>/dev/null || true
@@ -42,7 +62,7 @@ wait $program 2>/dev/null || true
 # so this run gets a word list of one verb whose two asked forms agree: then
 # the script knows the right answer whatever is asked.
 words=$(mktemp -d)
-trap 'kill $program $wm $xvfb 2>/dev/null || true; rm -rf "$words"' EXIT
+trap 'kill $program $wm $xvfb 2>/dev/null || true; rm -rf "$words" "$frames"' EXIT
 echo "teach taught taught" > "$words/verbs.pxd"
 : > "$words/nouns.pxd"
 : > "$words/adjadv.pxd"
@@ -60,5 +80,5 @@ for answer in taugth taught taught taught; do
     xdotool key --window "$practice" Return
     sleep 0.3
 done
-import -window "$practice" -frame "$root/docs/practice-window.png"
+snap "$practice" "$root/docs/practice-window.png"
 echo "screenshots: docs/main-window.png docs/practice-window.png"

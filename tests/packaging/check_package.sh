@@ -106,6 +106,10 @@ esac
 for word in "${words[@]}"; do
     [ -f "$path/$word" ] || fail "$word is not in the desktop entry's Path $path"
 done
+# The program by its full path, so the entry works before the prefix's bin
+# folder is on the session's PATH.
+[ "$(desktop_value "$entry" Exec)" = "$prefix/bin/plexidor-english" ] \
+    || fail "Exec=$(desktop_value "$entry" Exec) is not $prefix/bin/plexidor-english"
 
 echo "== cpack -G DEB"
 "$cpack" -G DEB --config "$build_dir/CPackConfig.cmake" -B "$work/cpack" >"$work/cpack.log" 2>&1 \
@@ -167,9 +171,10 @@ path=$(desktop_value "$entry" Path)
 exec_line=$(desktop_value "$entry" Exec)
 [ "$path" = /usr/share/plexidor-english ] || fail "the package's Path is $path"
 [ "$(desktop_value "$entry" Icon)" = "$app_id" ] || fail "the package's Icon is not $app_id"
-[ -x "$root/usr/bin/$exec_line" ] || fail "Exec=$exec_line is not a program in /usr/bin"
+[ "$exec_line" = /usr/bin/plexidor-english ] && [ -x "$root$exec_line" ] \
+    || fail "Exec=$exec_line is not the package's /usr/bin/plexidor-english"
 wm_class=$(desktop_value "$entry" StartupWMClass)
-[ "$wm_class" = "$exec_line" ] || fail "StartupWMClass=$wm_class is not the program's class $exec_line"
+[ "$wm_class" = "$(basename "$exec_line")" ] || fail "StartupWMClass=$wm_class is not the program's class"
 
 echo "== the manual page and the changelog"
 manual=$root/usr/share/man/man1/plexidor-english.1.gz
@@ -187,19 +192,19 @@ changelog=$root/usr/share/doc/plexidor-english/changelog.gz
     || fail "the changelog does not begin with version $version"
 
 echo "== --version with no display"
-answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/$exec_line" --version) \
+answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root$exec_line" --version) \
     || fail "--version failed"
 [ "$answer" = "plexidor-english $version" ] || fail "--version says '$answer', the package is $version"
 
 echo "== started as the desktop entry says"
-run_traced "$root$path" "$root/usr/bin/$exec_line" "$work/run.log" verbs.pxd=ok nouns.pxd=ok adjadv.pxd=ok
+run_traced "$root$path" "$root$exec_line" "$work/run.log" verbs.pxd=ok nouns.pxd=ok adjadv.pxd=ok
 
 # The same program started elsewhere finds no word list: proof that the
 # trace tells the two apart. The first "File error" box is modal, so only the
 # first file is tried while it waits.
 echo "== started in an empty folder"
 mkdir "$work/empty"
-run_traced "$work/empty" "$root/usr/bin/$exec_line" "$work/empty.log" verbs.pxd=ENOENT
+run_traced "$work/empty" "$root$exec_line" "$work/empty.log" verbs.pxd=ENOENT
 
 # On a real X server: the main window's class is the one the desktop entry
 # names, and it carries an icon.
@@ -216,7 +221,7 @@ check_on_x_server() {
     fi
     local display window="" class
     display=:$(head -n 1 "$work/display")
-    (cd "$root$path" && exec env DISPLAY="$display" QT_QPA_PLATFORM=xcb timeout 60 "$root/usr/bin/$exec_line") &
+    (cd "$root$path" && exec env DISPLAY="$display" QT_QPA_PLATFORM=xcb timeout 60 "$root$exec_line") &
     runner=$!
     for _ in $(seq 200); do
         # Read to the end: a reader that stops early would break the pipe.
