@@ -6,7 +6,8 @@
 # Usage: build.sh [dir] [cmake options] [--target name]
 #
 # A folder configured before is not configured again unless options are
-# given: the build itself re-runs CMake when a CMakeLists.txt has changed.
+# given: the build itself re-runs CMake when a CMakeLists.txt has changed, so
+# a run with nothing to build ends at once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=build
@@ -18,12 +19,12 @@ case ${1:-} in
         ;;
 esac
 configure=()
-build=()
+targets=()
 while [ $# -gt 0 ]; do
     case $1 in
         --target)
             [ $# -ge 2 ] || { echo "build: --target needs a name" >&2; exit 2; }
-            build+=(--target "$2")
+            targets+=("$2")
             shift 2
             ;;
         *)
@@ -35,4 +36,13 @@ done
 if [ ${#configure[@]} -gt 0 ] || [ ! -f "$dir/CMakeCache.txt" ]; then
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${configure[@]}" >/dev/null
 fi
+# Ninja itself, as `cmake --build` would run it: that saves CMake's own start,
+# a good part of the time when there is nothing to build (scripts/run.sh).
+if command -v ninja >/dev/null && [ -f "$dir/build.ninja" ]; then
+    exec ninja -C "$dir" "${targets[@]}"
+fi
+build=()
+for target in "${targets[@]}"; do
+    build+=(--target "$target")
+done
 cmake --build "$dir" "${build[@]}"

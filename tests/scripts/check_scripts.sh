@@ -48,6 +48,7 @@ if [ "$held" -gt 0 ]; then
 fi
 STUB
 printf '#!/usr/bin/env bash\necho "cmake $*" >>"$CALLS"\n' >"$stubs/cmake"
+printf '#!/usr/bin/env bash\necho "ninja $*" >>"$CALLS"\n' >"$stubs/ninja"
 printf '#!/usr/bin/env bash\necho "sleep $*" >>"$CALLS"\n' >"$stubs/sleep"
 printf '#!/usr/bin/env bash\necho 0\n' >"$stubs/id"
 chmod +x "$stubs"/*
@@ -110,7 +111,7 @@ if bash "$source_dir/scripts/setup.sh" test >/dev/null 2>&1; then fail "setup su
 echo "build.sh --target works without a folder"
 fresh
 bash "$source_dir/scripts/build.sh" --target plexidor-english >/dev/null || fail "build.sh ended with $?"
-grep -q '^cmake --build build --target plexidor-english$' "$calls" || fail "not built into build/"
+grep -q '^\(cmake --build build --target\|ninja -C build\) plexidor-english$' "$calls" || fail "not built into build/"
 ! grep -q -- '-B --target' "$calls" || fail "--target taken for the folder"
 
 echo "build.sh configures a folder once, and again only when given options"
@@ -123,6 +124,10 @@ touch "$work/b/CMakeCache.txt"
 bash "$source_dir/scripts/build.sh" "$work/b" --target plexidor-english >/dev/null
 ! grep -q '^cmake -S' "$calls" || fail "a configured folder was configured again"
 grep -q "^cmake --build $work/b --target plexidor-english$" "$calls" || fail "not built"
+touch "$work/b/build.ninja"
+fresh
+bash "$source_dir/scripts/build.sh" "$work/b" --target plexidor-english >/dev/null
+[ "$(cat "$calls")" = "ninja -C $work/b plexidor-english" ] || fail "not built by ninja alone"
 fresh
 bash "$source_dir/scripts/build.sh" "$work/b" -DPLEXIDOR_SANITIZE=ON >/dev/null
 grep -q "^cmake -S . -B $work/b .*-DPLEXIDOR_SANITIZE=ON" "$calls" || fail "options did not configure"
