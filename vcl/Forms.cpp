@@ -44,7 +44,8 @@ public:
     {
         qInstallMessageHandler(m_previous);
         for (const Held &message : s_held) {
-            const QMessageLogContext context(message.file, message.line, message.function, message.category);
+            const QMessageLogContext context(
+                orNull(message.file), message.line, orNull(message.function), orNull(message.category));
             qt_message_output(message.type, context, message.text);
         }
         s_held.clear();
@@ -52,17 +53,19 @@ public:
     StartMessages(const StartMessages &) = delete;
 
 private:
-    // The context's strings are Qt's static ones: file, function and
-    // category names.
+    // Copies of the context's strings: a platform plugin that failed to
+    // start may be unloaded with its own.
     struct Held
     {
         QtMsgType type;
-        const char *file;
+        QByteArray file;
         int line;
-        const char *function;
-        const char *category;
+        QByteArray function;
+        QByteArray category;
         QString text;
     };
+
+    static const char *orNull(const QByteArray &text) { return text.isNull() ? nullptr : text.constData(); }
 
     static void hold(QtMsgType type, const QMessageLogContext &context, const QString &text)
     {
