@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in Release into build-bench/ and prints their figures:
 # the two windows' work in process (on Qt's offscreen platform), then the
-# start-up time and peak memory of the program against minimal Qt Widgets
-# windows, in turns, under an Xvfb of its own. Figures, not pass/fail: it
+# start-up time and peak memory of the program against the floor, a minimal
+# Qt Widgets window that shows one label, in turns, under an Xvfb of its own. Figures, not pass/fail: it
 # fails only when something cannot be built or run. A few minutes at most.
 #
 #   BENCH_REPETITIONS=5 BENCH_ROUNDS=20 scripts/bench.sh
@@ -22,7 +22,7 @@ settle_ms=300
 # Tests are left out: they are not measured, and building them would only
 # make the benchmarks wait.
 cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLEXIDOR_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$dir" --target plexidor-english bench_windows floor_window floor_text_window startwatch
+cmake --build "$dir" --target plexidor-english bench_windows floor_window startwatch
 mkdir -p "$results"
 
 # A desktop session has these. Without a session bus every Qt program forks
@@ -78,7 +78,6 @@ display=":$(head -n 1 "$displayfile")"
 DISPLAY=$display "${priority[@]}" env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$dir/bench/startwatch" \
     --rounds "$rounds" --warmup 2 --settle "$settle_ms" --title "Plexidor English" \
     program "$root/data" "$dir/app/plexidor-english" \
-    floor-text "$root/data" "$dir/bench/floor_text_window" \
     floor "$root/data" "$dir/bench/floor_window" | tee "$results/startup.txt"
 
 # --- the compact table ----------------------------------------------------------
@@ -126,7 +125,7 @@ awk '
     }' "$results/windows.txt"
 echo
 echo "start-up and peak memory: medians (min-max) over $rounds rounds in turns, $settle_ms ms after the map;"
-echo "targets: 1.2x the floor"
+echo "targets: 1.05x the floor (a window that shows one label)"
 # startwatch prints one line a run; the counted rounds' medians (with their
 # range), and the ratio of every program to each one given after it (the
 # last is the floor): of the medians, and as the median of each round's own
