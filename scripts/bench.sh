@@ -100,16 +100,16 @@ awk '
     }
     # Repetitions come interleaved; the table keeps one order.
     BEGIN {
-        n = split("FirstActivation FirstActivationAndPaint Split/1_ColumnWidths Split/2_LoadWordFiles " \
-                  "Split/3_RowCount Split/4_SortWords Split/5_ShowWordRows Search/all Search/half Search/none " \
-                  "Answer", order, " ")
+        n = split("FirstActivation FirstActivationAndPaint Parts/LoadWordFiles Parts/SortWords " \
+                  "Search/all Search/half Search/none Answer", order, " ")
         for (i = 1; i <= n; ++i) seen[order[i]] = 1
+        scale["ms"] = 1; scale["us"] = 0.001; scale["ns"] = 0.000001
     }
     $1 ~ /_(median|min|max|cv)$/ {
         name = base($1)
         if (!(name in seen)) { seen[name] = 1; order[++n] = name }
         if ($1 ~ /_median$/) {
-            median[name] = $2 " " $3; cpu[name] = $4 " " $5; notes[name] = ""
+            median[name] = $2 " " $3; cpu[name] = $4 " " $5; notes[name] = ""; ms[name] = $2 * scale[$3]
             for (i = 7; i <= NF; ++i) notes[name] = notes[name] " " $i
         } else if ($1 ~ /_min$/) lo[name] = $2
         else if ($1 ~ /_max$/) hi[name] = $2 " " $3
@@ -122,6 +122,11 @@ awk '
             if (!(name in median)) continue
             printf "%-26s %11s %19s %8s %11s %8s %s\n", name, median[name], lo[name] "-" hi[name], cv[name], cpu[name], target(name), notes[name]
         }
+        # The first activation beyond the engine parts it calls: the window
+        # setting up and filling its grid.
+        if ("FirstActivation" in ms && "Parts/LoadWordFiles" in ms && "Parts/SortWords" in ms)
+            printf "%-26s %8.3f ms   (FirstActivation less the two parts, of the medians)\n", "the window's own share",
+                ms["FirstActivation"] - ms["Parts/LoadWordFiles"] - ms["Parts/SortWords"]
     }' "$results/windows.txt"
 echo
 echo "start-up and peak memory: medians (min-max) over $rounds rounds in turns, $settle_ms ms after the map;"
