@@ -379,8 +379,12 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
 
-    bench::WordFolder words;
-    if (!words.isValid()) {
+    // The working directory while the benchmarks run, as the program's
+    // folder is for the program.
+    WordFolder words;
+    if (!words.writeWordFiles(bench::WordFile(bench::kVerbs, bench::kVerbPrefixes),
+            bench::WordFile(bench::kNouns, bench::kNounPrefixes),
+            bench::WordFile(bench::kAdjectives, bench::kAdjectivePrefixes))) {
         std::fputs("bench_windows: could not write the word files\n", stderr);
         return 1;
     }
