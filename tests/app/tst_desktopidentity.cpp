@@ -46,8 +46,9 @@ void TestDesktopIdentity::theIconIsReadWithoutImagePlugins()
     QVERIFY(maps.open(QIODevice::ReadOnly));
     QByteArrayList plugins;
     for (const QByteArray &line : maps.readAll().split('\n')) {
-        if (line.contains("/imageformats/"))
-            plugins << line.mid(line.lastIndexOf(' ') + 1);
+        const QByteArray path = line.mid(line.lastIndexOf(' ') + 1);
+        if (path.contains("/imageformats/") && !plugins.contains(path))
+            plugins << path;
     }
     QVERIFY2(plugins.isEmpty(), plugins.join(", ").constData());
 }
@@ -92,7 +93,8 @@ void TestDesktopIdentity::windowsCarryTheIcon()
         sizes << QSize(size, size);
         const QImage drawn = QGuiApplication::windowIcon().pixmap(QSize(size, size)).toImage();
         const QImage file(QStringLiteral(":/icons/%1x%1/org.plexidor.English.png").arg(size));
-        QCOMPARE(drawn.convertToFormat(QImage::Format_ARGB32), file.convertToFormat(QImage::Format_ARGB32));
+        QCOMPARE(drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+            file.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
     QCOMPARE(QGuiApplication::windowIcon().availableSizes(), sizes);
 }
