@@ -109,7 +109,8 @@ awk '
         name = base($1)
         if (!(name in seen)) { seen[name] = 1; order[++n] = name }
         if ($1 ~ /_median$/) {
-            median[name] = $2 " " $3; cpu[name] = $4 " " $5; notes[name] = ""; ms[name] = $2 * scale[$3]
+            median[name] = $2 " " $3; cpu[name] = $4 " " $5; notes[name] = ""
+            ms[name] = $2 * scale[$3]; cpums[name] = $4 * scale[$5]
             for (i = 7; i <= NF; ++i) notes[name] = notes[name] " " $i
         } else if ($1 ~ /_min$/) lo[name] = $2
         else if ($1 ~ /_max$/) hi[name] = $2 " " $3
@@ -125,8 +126,9 @@ awk '
         # The first activation beyond the engine parts it calls: the window
         # setting up and filling its grid.
         if ("FirstActivation" in ms && "Parts/LoadWordFiles" in ms && "Parts/SortWords" in ms)
-            printf "%-26s %8.3f ms   (FirstActivation less the two parts, of the medians)\n", "the window's own share",
-                ms["FirstActivation"] - ms["Parts/LoadWordFiles"] - ms["Parts/SortWords"]
+            printf "%-26s %8.3f ms %19s %8s %8.3f ms  (FirstActivation less the two parts, of the medians)\n",
+                "the window itself", ms["FirstActivation"] - ms["Parts/LoadWordFiles"] - ms["Parts/SortWords"], "", "",
+                cpums["FirstActivation"] - cpums["Parts/LoadWordFiles"] - cpums["Parts/SortWords"]
     }' "$results/windows.txt"
 echo
 echo "start-up and peak memory: medians (min-max) over $rounds rounds in turns, $settle_ms ms after the map;"
