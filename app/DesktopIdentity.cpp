@@ -12,9 +12,10 @@ const char kDesktopAppId[] = PLEXIDOR_APP_ID;
 
 namespace {
 
-// What a title bar, a task bar and a window switcher draw from the window
-// itself. The window's icon property carries every size the icon holds,
-// decoded to 32-bit pixels, and each start-up pays for building it.
+// Enough for a title bar and a task bar; a desktop that draws the icon larger
+// takes it from the installed theme icon that the menu entry names. The
+// window's icon property carries every size the icon holds, decoded to
+// 32-bit pixels, and each start-up pays for building it.
 constexpr int kWindowIconSizes[] = {16, 32, 48, 64};
 
 // Qt's built-in PNG reader, asked for by name. Left to guess, a reader tries
