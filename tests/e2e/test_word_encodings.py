@@ -14,6 +14,24 @@ WORDS = dict(verbs=b"\xef\xbb\xbfsaut\xc3\xa9 saut\xc3\xa9ed saut\xc3\xa9ed\ngo 
 
 
 class TestWordEncodings(DesktopTest):
+    def type_into(self, box, text):
+        """Types the text into the focused box and waits until the box holds
+        it. xdotool types a letter the keyboard map lacks (é) by mapping it
+        to a spare key first; a busy program may read that key press before
+        the new map, and get another letter or none: then the box is cleared
+        and the text typed again."""
+        def holds():
+            content = box.queryText()
+            return content.getText(0, content.characterCount) == text
+        for _ in range(3):
+            self.desktop.type(text)
+            try:
+                wait_until(holds, timeout=5, what=f"the box to hold {text!r}")
+                return
+            except AssertionError:
+                self.desktop.keys("ctrl+a", "BackSpace")
+        wait_until(holds, what=f"the box to hold {text!r}")
+
     def grid_rows(self, program):
         table = program.find("table", "Words").queryTable()
         return [table.getAccessibleAt(row, 0).name for row in range(table.nRows)]
@@ -23,7 +41,7 @@ class TestWordEncodings(DesktopTest):
         program = self.start_program(**WORDS)
         self.assertEqual(self.grid_rows(program), ["café", "go", "sauté"])
 
-        d.type("é")
+        self.type_into(program.find("text", "Search for"), "é")
         d.keys("Return")
         wait_until(lambda: self.grid_rows(program) == ["café", "sauté"], what="the search for é to list two words")
 
@@ -35,12 +53,13 @@ class TestWordEncodings(DesktopTest):
         answers = {"Past Tense of go": "went", "Past Participle of go": "gone", "Plural of café": "cafés",
                    "Past Tense of sauté": "sautéed", "Past Participle of sauté": "sautéed"}
         result = program.find(None, "Result", root=practice)
+        answer_box = program.find("text", "Answer", root=practice)
         asked_for_cafe = False
         for count in range(1, 41):  # never asked in 40: a chance of 1 in 10 million
             question = program.find("label", root=practice).name.replace("\n", " ")
             self.assertIn(question, answers)
             asked_for_cafe = asked_for_cafe or question == "Plural of café"
-            d.type(answers[question])
+            self.type_into(answer_box, answers[question])
             d.keys("Return")
             verdict = wait_until(lambda: result.description.endswith(f" of {count} correct.") and result.description,
                                  what=f"answer {count} to be judged")
