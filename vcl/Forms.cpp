@@ -156,6 +156,17 @@ void TForm::becomeDialogOf(TForm *owner)
     // Read again each time the window is mapped: every showing is over the
     // form that opened it.
     windowHandle()->setTransientParent(m_owner ? m_owner->windowHandle() : nullptr);
+    // On Wayland a minimise asked for by the window's own title bar reaches
+    // the window alone: the compositor is asked for it and the form is never
+    // told, since xdg-shell has no minimised state to report back. The owner
+    // goes along here, on every window system.
+    if (!m_followsMinimise) {
+        m_followsMinimise = true;
+        connect(windowHandle(), &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
+            if (state == Qt::WindowMinimized && m_modalLoop && m_owner && !m_owner->isMinimized())
+                m_owner->showMinimized();
+        });
+    }
 }
 
 int TForm::ShowModal()

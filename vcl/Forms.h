@@ -109,6 +109,7 @@ private:
     // this one.
     TForm *m_owner = nullptr;
     TForm *m_dialog = nullptr;
+    bool m_followsMinimise = false;
 };
 
 // True when a modal form other than the widget's own window is open: the
