@@ -249,8 +249,7 @@ void TestPracticeWindow::minimisedAndRestoredWithTheMainWindow()
         // As the window system does it: the window's state changes, and the
         // form learns of it afterwards.
         Form2->windowHandle()->showMinimized();
-        QTRY_VERIFY(Form1->isMinimized());
-        QVERIFY(Form2->isMinimized());
+        QTRY_VERIFY(Form1->isMinimized() && Form2->isMinimized());
         (restoreMain ? Form1 : static_cast<TForm *>(Form2))->windowHandle()->showNormal();
         QTRY_VERIFY(!Form1->isMinimized() && !Form2->isMinimized());
         QTRY_COMPARE(QApplication::activeWindow(), Form2);
