@@ -30,6 +30,7 @@ test_packages=(
     clang libclang-rt-14-dev
     dpkg-dev desktop-file-utils appstream strace lintian man-db
     openbox xdotool imagemagick dbus-daemon dbus-bin at-spi2-core python3-pyatspi
+    weston qt6-wayland
 )
 
 set_name=test

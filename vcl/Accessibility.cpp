@@ -3,6 +3,7 @@
 
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
+#include "vcl/StdCtrls.h"
 #include "vcl/Text.h"
 
 #include <QAccessible>
@@ -110,6 +111,51 @@ public:
     }
 };
 
+// A button as Qt exports it, but pressed through assistive technology only
+// where the mouse and the keys could press it: a button in a window blocked by
+// a modal form ignores its actions. Switch access and voice control press
+// through here, and Qt's own interface clicks whatever the window's state;
+// the Practice button pressed so while the practice window is open ran a
+// practice inside the running one.
+class AccessibleButton : public QAccessibleWidget
+{
+public:
+    explicit AccessibleButton(TButton *button)
+        : QAccessibleWidget(button, QAccessible::Button)
+    { }
+
+    QString text(QAccessible::Text t) const override
+    {
+        QString text = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && text.isEmpty()) {
+            // "&&" is a literal ampersand; a single one marks the mnemonic.
+            text = button()->text();
+            text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
+            text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+        }
+        return text;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.pressed = button()->isDown();
+        return state;
+    }
+    QStringList actionNames() const override { return QStringList {pressAction()} + QAccessibleWidget::actionNames(); }
+    void doAction(const QString &action) override
+    {
+        if (!button()->isEnabled() || IsBlockedByModalForm(button()))
+            return;
+        if (action == pressAction())
+            button()->animateClick();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    TButton *button() const { return static_cast<TButton *>(widget()); }
+};
+
 // Asked with each class name from the object's own up to QObject's; the cast
 // answers at the first, before Qt's own factory sees QWidget or QFrame.
 // The announcements are top-level objects of the application, as notifications
@@ -148,6 +194,8 @@ QAccessibleInterface *accessibleFor(const QString &, QObject *object)
         return new AccessibleApplication;
     if (auto *form = qobject_cast<TForm *>(object))
         return new AccessibleForm(form);
+    if (auto *button = qobject_cast<TButton *>(object))
+        return new AccessibleButton(button);
     if (auto *panel = qobject_cast<TPanel *>(object))
         return new QAccessibleWidget(panel, QAccessible::Pane);
     if (auto *announcement = qobject_cast<Announcement *>(object))

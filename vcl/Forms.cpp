@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -135,7 +136,7 @@ void TForm::setMaximizeBox(bool on)
 {
     m_maximizeBox = on;
     // Without CustomizeWindowHint window managers get Qt's default buttons.
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+    Qt::WindowFlags flags = windowType() | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
     if (on)
         flags |= Qt::WindowMaximizeButtonHint;
@@ -161,24 +162,68 @@ void TForm::Loaded()
 void TForm::placeOnScreen()
 {
     m_placed = true;
-    if (m_position == poScreenCenter) {
-        const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-        if (!screen)
-            return;
-        const QRect area = screen->availableGeometry();
-        const int outerWidth = width() + kFrameWidth;
-        const int outerHeight = height() + kFrameHeight;
-        move(area.x() + std::max(0, (area.width() - outerWidth) / 2),
-            area.y() + std::max(0, (area.height() - outerHeight) / 2));
-    } else {
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen) {
         move(m_left, m_top);
+        return;
+    }
+    // The designed position is in pixels of a 96 dpi screen of its day; on a
+    // small screen, or at twice the scale, it can put the lower edge with
+    // the buttons below the screen. Whether designed or centred, the window
+    // is kept inside the area the task bars leave; one larger than that area
+    // keeps its top left corner in it.
+    const QRect area = screen->availableGeometry();
+    const int outerWidth = width() + kFrameWidth;
+    const int outerHeight = height() + kFrameHeight;
+    QPoint at(m_left, m_top);
+    if (m_position == poScreenCenter)
+        at = QPoint(area.x() + (area.width() - outerWidth) / 2, area.y() + (area.height() - outerHeight) / 2);
+    at.setX(std::max(area.left(), std::min(at.x(), area.x() + area.width() - outerWidth)));
+    at.setY(std::max(area.top(), std::min(at.y(), area.y() + area.height() - outerHeight)));
+    move(at);
+}
+
+void TForm::becomeDialogOf(TForm *owner)
+{
+    // A dialog, not a plain window: X11 window managers are told of the
+    // owner (WM_TRANSIENT_FOR) only for dialogs; on Wayland the toplevel gets
+    // its parent either way. Changed while the form is hidden, before its
+    // window is mapped.
+    if (windowType() != Qt::Dialog)
+        setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    m_owner = owner && owner != this && owner->isVisible() ? owner : nullptr;
+    if (m_owner)
+        m_owner->m_dialog = this;
+    create();
+    // Read again each time the window is mapped: every showing is over the
+    // form that opened it.
+    windowHandle()->setTransientParent(m_owner ? m_owner->windowHandle() : nullptr);
+    // On Wayland a minimise asked for by the window's own title bar reaches
+    // the window alone: the compositor is asked for it and the form is never
+    // told, since xdg-shell has no minimised state to report back. The owner
+    // goes along here, on every window system.
+    if (!m_followsMinimise) {
+        m_followsMinimise = true;
+        connect(windowHandle(), &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
+            if (state == Qt::WindowMinimized && m_modalLoop && m_owner && !m_owner->isMinimized())
+                m_owner->showMinimized();
+        });
     }
 }
 
 int TForm::ShowModal()
 {
+    // Showing modally a form that is shown modally already would run a
+    // second modal loop inside the first, and a second activation: a
+    // practice restarted inside the running one. The designed platform
+    // refuses it; here the running form comes to the front instead.
+    if (m_modalLoop) {
+        bringToFront();
+        return mrNone;
+    }
     TForm *previous = Application ? Application->ActiveForm() : nullptr;
-    m_modalResult = 0;
+    m_modalResult = mrNone;
+    becomeDialogOf(previous);
     setWindowModality(Qt::ApplicationModal);
     if (!m_placed)
         placeOnScreen();
@@ -195,6 +240,9 @@ int TForm::ShowModal()
         loop.exec(QEventLoop::DialogExec);
     m_modalLoop = nullptr;
     setWindowModality(Qt::NonModal);
+    if (m_owner)
+        m_owner->m_dialog = nullptr;
+    m_owner = nullptr;
 
     if (previous && previous != this && previous->isVisible()) {
         previous->activateWindow();
@@ -203,6 +251,54 @@ int TForm::ShowModal()
     return m_modalResult;
 }
 
+void TForm::bringToFront()
+{
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+}
+
+void TForm::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // Only what the window system did: the program's own requests, and
+    // their echoes from the window system, must not start another round.
+    if (event->type() != QEvent::WindowStateChange || !event->spontaneous())
+        return;
+    if (m_modalLoop && m_owner)
+        followDialogState();
+    else if (m_dialog)
+        followOwnerState();
+}
+
+// The modal form and its owner are minimised and restored as one, as on the
+// designed platform: a minimised dialog must not leave its owner on the
+// screen taking no input, and restoring the owner alone (from a task bar or
+// a window switcher) must not leave it blocked by a dialog nobody sees.
+// Window managers that keep transients with their owners do the same
+// themselves; then these calls find the work done and change nothing.
+void TForm::followDialogState()
+{
+    if (isMinimized()) {
+        if (!m_owner->isMinimized())
+            m_owner->showMinimized();
+        return;
+    }
+    if (m_owner->isMinimized())
+        m_owner->showNormal();
+    // After the owner, so that the dialog stands over it.
+    raise();
+    activateWindow();
+}
+
+void TForm::followOwnerState()
+{
+    if (!isMinimized())
+        m_dialog->bringToFront();
+    else if (!m_dialog->isMinimized())
+        m_dialog->showMinimized();
+}
 void TForm::Close()
 {
     close();
@@ -227,6 +323,12 @@ void TForm::hideEvent(QHideEvent *event)
     // input again.
     if (m_modalLoop && isHidden())
         m_modalLoop->quit();
+}
+
+bool IsBlockedByModalForm(const QWidget *widget)
+{
+    const QWidget *modal = QApplication::activeModalWidget();
+    return widget && modal && modal != widget->window();
 }
 
 // --- TApplication -------------------------------------------------------------

@@ -15,6 +15,17 @@
 // back without an event, and switching to another program and back changes
 // nothing. This keeps activation deterministic on every window system,
 // offscreen included.
+//
+// A form shown modally is a dialog of the form that opened it, as the
+// designed platform's owned windows are: transient for it (WM_TRANSIENT_FOR on
+// X11, xdg_toplevel.set_parent on Wayland), so that window managers and
+// compositors keep it above its owner and treat the two as one. Minimising
+// the dialog minimises its owner too, and restoring either brings both back
+// with the dialog on top and active, where the window system tells the
+// program of it (X11; xdg-shell tells a client nothing of minimising). A form
+// that is shown modally already is not shown modally again: ShowModal then
+// only brings it to the front. A form is placed inside its screen's available
+// area, whatever its design or the screen's scale says.
 
 #include "vcl/Classes.h"
 
@@ -30,6 +41,7 @@ class QEventLoop;
 
 inline constexpr int MB_OK = 0;
 inline constexpr int IDOK = 1;
+inline constexpr int mrNone = 0;
 inline constexpr int mrCancel = 2;
 
 class TForm : public QWidget
@@ -76,10 +88,15 @@ protected:
 
     void closeEvent(QCloseEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     friend class TApplication;
     void placeOnScreen();
+    void becomeDialogOf(TForm *owner);
+    void followDialogState();
+    void followOwnerState();
+    void bringToFront();
 
     Position m_position = poDesigned;
     int m_left = 0;
@@ -88,7 +105,17 @@ private:
     bool m_placed = false;
     int m_modalResult = 0;
     QEventLoop *m_modalLoop = nullptr;
+    // While shown modally: the form that opened this one, and in that form,
+    // this one.
+    TForm *m_owner = nullptr;
+    TForm *m_dialog = nullptr;
+    bool m_followsMinimise = false;
 };
+
+// True when a modal form other than the widget's own window is open: the
+// widget's window is blocked and takes no input, from the mouse, the keys or
+// assistive technology.
+bool IsBlockedByModalForm(const QWidget *widget);
 
 class TApplication
 {

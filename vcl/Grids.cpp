@@ -122,7 +122,7 @@ private:
 };
 
 // Draws a cell as the designed platform's grid does: the text two pixels in
-// from its left and top edges, clipped to the cell; the selected cell in the
+// from its left edge, clipped to the cell; the selected cell in the
 // highlight colours; the one-pixel grid line on its right and bottom. Qt's
 // standard delegate lays every text out twice a paint and the view draws the
 // lines one by one, which made repainting a page of cells most of a search.
@@ -142,8 +142,8 @@ public:
         painter->save();
         painter->setClipRect(cell);
         // The plain form of drawText: a cell has no lines to break.
-        painter->drawText(QPoint(cell.left() + 2, cell.top() + 2 + option.fontMetrics.ascent()),
-            index.data(Qt::DisplayRole).toString());
+        painter->drawText(
+            QPoint(cell.left() + 2, textBaseline(cell, option.fontMetrics)), index.data(Qt::DisplayRole).toString());
         painter->restore();
         if (option.state & QStyle::State_HasFocus) {
             QStyleOptionFocusRect focus;
@@ -162,6 +162,17 @@ public:
     }
 
 private:
+    // The designed platform puts the text two pixels below the cell's top;
+    // with a row 16 pixels high and a font 15 high that sets the descender
+    // of a "g" on the row's line, and at 1.75 times the scale cuts it off.
+    // The text stands as far down as those two pixels, no further than its
+    // descenders leave the row's last pixel free.
+    static int textBaseline(const QRect &cell, const QFontMetrics &metrics)
+    {
+        const int room = cell.height() - 1 - metrics.ascent() - metrics.descent();
+        return cell.top() + std::clamp(room, 0, 2) + metrics.ascent();
+    }
+
     static QColor gridLineColor(const QStyleOptionViewItem &option)
     {
         return QColor::fromRgba(

@@ -6,7 +6,9 @@
 #include "tests/support/PaintBoard.h"
 #include "tests/support/ProgramFixture.h"
 
+#include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -48,6 +50,11 @@ private Q_SLOTS:
     void secondOpeningRestartsTheScore();
     void switchingProgramsKeepsThePractice();
     void closingRightAfterAnAnswerLeavesNothingBehind();
+    void aDialogOfTheMainWindow();
+    void minimisedAndRestoredWithTheMainWindow_data();
+    void minimisedAndRestoredWithTheMainWindow();
+    void blockedButtonsIgnoreAccessibleActions();
+    void bothWindowsInsideTheScreen();
 
 private:
     std::unique_ptr<ProgramInWordFolder> m_program;
@@ -215,6 +222,82 @@ void TestPracticeWindow::closingRightAfterAnAnswerLeavesNothingBehind()
         const PanelPixels pixels = panelPixels();
         QCOMPARE(pixels.green + pixels.red + pixels.textGreen + pixels.textRed, 0);
     });
+}
+
+void TestPracticeWindow::aDialogOfTheMainWindow()
+{
+    WhilePracticeIsOpen([] {
+        QVERIFY(Form2->windowHandle());
+        QCOMPARE(Form2->windowHandle()->transientParent(), Form1->windowHandle());
+    });
+    QVERIFY(!QTest::currentTestFailed());
+}
+
+void TestPracticeWindow::minimisedAndRestoredWithTheMainWindow_data()
+{
+    QTest::addColumn<bool>("restoreMain");
+    QTest::newRow("restoring the practice window") << false;
+    QTest::newRow("restoring the main window, as a task bar does") << true;
+}
+
+void TestPracticeWindow::minimisedAndRestoredWithTheMainWindow()
+{
+    QFETCH(bool, restoreMain);
+    WhilePracticeIsOpen([&] {
+        AnswerPractice("went", true);
+        const QString question = Form2->StaticText1->text();
+        // As the window system does it: the window's state changes, and the
+        // form learns of it afterwards.
+        Form2->windowHandle()->showMinimized();
+        QTRY_VERIFY(Form1->isMinimized() && Form2->isMinimized());
+        (restoreMain ? Form1 : static_cast<TForm *>(Form2))->windowHandle()->showNormal();
+        QTRY_VERIFY(!Form1->isMinimized() && !Form2->isMinimized());
+        QTRY_COMPARE(QApplication::activeWindow(), Form2);
+        // The same practice, still modal.
+        QCOMPARE(QApplication::activeModalWidget(), Form2);
+        QCOMPARE(PracticeState.answerCount, 1);
+        QCOMPARE(Form2->StaticText1->text(), question);
+    });
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(!Form1->isMinimized());
+}
+
+void TestPracticeWindow::blockedButtonsIgnoreAccessibleActions()
+{
+    WhilePracticeIsOpen([] {
+        AnswerPractice("went", true);
+        // Each of the main window's buttons, pressed as switch access does.
+        for (TButton *button : Form1->findChildren<TButton *>()) {
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
+            QVERIFY(accessible && accessible->actionInterface());
+            QVERIFY(accessible->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+            QSignalSpy pressed(button, &QAbstractButton::pressed);
+            accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            QVERIFY2(pressed.isEmpty(), qPrintable(button->text()));
+        }
+        // The practice window's own buttons take the action.
+        QAccessibleInterface *ok = QAccessible::queryAccessibleInterface(Form2->Button1);
+        ok->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(PracticeState.answerCount, 2);
+    });
+    QVERIFY(!QTest::currentTestFailed());
+}
+
+// The designed position 285, 242 puts a 374 x 176 window's lower edge below
+// a 1366 x 768 screen shown at twice the scale: 683 x 384 pixels of design.
+// Run on such a screen too (see CMakeLists.txt); on a large one it passes
+// trivially.
+void TestPracticeWindow::bothWindowsInsideTheScreen()
+{
+    const auto inside = [](const TForm *form) {
+        const QRect area = form->screen()->availableGeometry();
+        const QRect outer(form->pos(), form->size() + QSize(TForm::kFrameWidth, TForm::kFrameHeight));
+        const bool larger = outer.width() > area.width() || outer.height() > area.height();
+        return area.contains(outer) || (larger && area.contains(outer.topLeft()));
+    };
+    QVERIFY(inside(Form1));
+    WhilePracticeIsOpen([&] { QVERIFY(inside(Form2)); });
+    QVERIFY(!QTest::currentTestFailed());
 }
 
 QTEST_MAIN(TestPracticeWindow)

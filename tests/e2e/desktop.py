@@ -17,6 +17,7 @@ started here are ended here.
 """
 
 import os
+import re
 import select
 import shutil
 import signal
@@ -63,7 +64,8 @@ class Desktop:
         with open(os.path.join(self.folder, name + ".log"), "ab") as log:
             kwargs.setdefault("stdout", log)
             kwargs.setdefault("stderr", log)
-            process = subprocess.Popen(argv, env=self.env, start_new_session=group, **kwargs)
+            kwargs.setdefault("env", self.env)
+            process = subprocess.Popen(argv, start_new_session=group, **kwargs)
         self._processes.append((process, group))
         return process
 
@@ -88,9 +90,7 @@ class Desktop:
                         "variant:boolean:true"], env=self.env, check=True, stdout=subprocess.DEVNULL,
                        timeout=TIMEOUT)
 
-        self._spawn(["openbox", "--sm-disable"], "openbox")
-        wait_until(lambda: "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]),
-                   what="the window manager")
+        self._start_window_manager()
 
         # This process reads the desktop through AT-SPI as well.
         os.environ.update(DISPLAY=self.env["DISPLAY"],
@@ -100,6 +100,25 @@ class Desktop:
         import pyatspi as module
         pyatspi = module
         return self
+
+    def _start_window_manager(self):
+        self._spawn(["openbox", "--sm-disable"], "openbox")
+        wait_until(lambda: "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]),
+                   what="the window manager")
+
+    def program_env(self):
+        """The environment the program starts in."""
+        return self.env
+
+    def wait_active(self, program, title):
+        """Waits until the program's window of that title is the active
+        one, as the window manager has it; returns its X window."""
+        window = program.window(title)
+        wait_until(lambda: self.active_window() == window, what=f"the window '{title}' to be active")
+        return window
+
+    def window_shown(self, program, title):
+        return program.has_window(title)
 
     def stop(self):
         for process, group in reversed(self._processes):
@@ -189,6 +208,118 @@ class Desktop:
         return Screenshot(raw, SCREEN_WIDTH, SCREEN_HEIGHT)
 
 
+class WaylandDesktop(Desktop):
+    """The same desktop with weston as the compositor instead of openbox.
+
+    Weston runs on its X11 back end: its output is one window on the Xvfb, as
+    large as the screen, and the X input that xdotool sends to that window
+    reaches the program as ordinary Wayland input. The program runs on Qt's
+    wayland platform with no X display at all, and logs its side of the
+    Wayland protocol (WAYLAND_DEBUG), where the tests read what the
+    compositor was asked for. Windows are found and read through AT-SPI:
+    X tools see only weston's output."""
+
+    SOCKET = "wayland-plexidor"
+    BACKGROUND = (0x20, 0x40, 0x60)
+
+    def _start_window_manager(self):
+        config = os.path.join(self.folder, "weston.ini")
+        with open(config, "w") as file:
+            # No panel, no animations, no on-screen keyboard: a plain
+            # background of one colour, windows that appear at once.
+            file.write("[core]\nidle-time=0\n"
+                       "[shell]\npanel-position=none\nlocking=false\nanimation=none\n"
+                       "startup-animation=none\nclose-animation=none\nfocus-animation=none\n"
+                       "background-color=0xff%02x%02x%02x\n" % self.BACKGROUND
+                       + "[input-method]\npath=\n[keyboard]\nkeymap_layout=us\n")
+        # Pixman: the GL renderer over llvmpipe costs seconds and can stall
+        # a busy machine.
+        self._spawn(["weston", "--backend=x11-backend.so", "--use-pixman", "--config=" + config,
+                     "--socket=" + self.SOCKET, f"--width={SCREEN_WIDTH}", f"--height={SCREEN_HEIGHT}"],
+                    "weston", group=True)
+
+        def output():
+            with open(os.path.join(self.folder, "weston.log"), errors="replace") as log:
+                found = re.search(r"x11 output \d+x\d+, window id (\d+)", log.read())
+            return int(found.group(1)) if found else None
+        self.output = wait_until(output, what="weston's output window")
+        socket = os.path.join(self.env["XDG_RUNTIME_DIR"], self.SOCKET)
+        wait_until(lambda: os.path.exists(socket), what="weston's socket")
+        # Ready once its shell has drawn the background.
+        wait_until(lambda: self.screenshot().pixel(8, 8) == self.BACKGROUND,
+                   what="weston's desktop")
+        # Xvfb has no window manager to give weston's window the keyboard.
+        self.xdotool("mousemove", SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1)
+        self.xdotool("windowfocus", "--sync", self.output)
+
+    def wait_active(self, program, title):
+        """Waits until the program's window of that title is active, as the
+        program was told by the compositor; returns its accessible."""
+        def active():
+            window = program.top_level(title)
+            return window if window.getState().contains(pyatspi.STATE_ACTIVE) else None
+        return wait_until(active, what=f"the window '{title}' to be active")
+
+    def window_shown(self, program, title):
+        app = program.accessible()
+        for i in range(app.childCount):
+            child = app.getChildAtIndex(i)
+            if child and child.name == title and child.getState().contains(pyatspi.STATE_SHOWING):
+                return True
+        return False
+
+    def program_env(self):
+        env = {k: v for k, v in self.env.items() if k != "DISPLAY"}
+        env.update(WAYLAND_DISPLAY=self.SOCKET, QT_QPA_PLATFORM="wayland", XDG_SESSION_TYPE="wayland",
+                   WAYLAND_DEBUG="client")
+        return env
+
+    def window_geometry(self, program, title):
+        """Width and height of the program's window of that title, title bar
+        included, as last told to the compositor."""
+        with open(os.path.join(self.folder, "program.log"), errors="replace") as log:
+            text = log.read()
+        surfaces, sizes = {}, {}
+        for line in text.splitlines():
+            found = re.search(r"-> (xdg_surface@\d+)\.get_toplevel\(new id (xdg_toplevel@\d+)\)", line)
+            if found:
+                surfaces[found.group(2)] = found.group(1)
+            found = re.search(r"-> (xdg_toplevel@\d+)\.set_title\(\"(.*)\"\)", line)
+            if found and found.group(2) == title:
+                sizes["surface"] = surfaces.get(found.group(1))
+            found = re.search(r"-> (xdg_surface@\d+)\.set_window_geometry\(-?\d+, -?\d+, (\d+), (\d+)\)", line)
+            if found and found.group(1) == sizes.get("surface"):
+                sizes["size"] = (int(found.group(2)), int(found.group(3)))
+        if "size" not in sizes:
+            raise AssertionError(f"the window '{title}' told the compositor no size")
+        return sizes["size"]
+
+    def toplevels(self, program):
+        """The program's live xdg toplevels, from its protocol log: each as
+        (title, title of its parent or None)."""
+        with open(os.path.join(self.folder, "program.log"), errors="replace") as log:
+            text = log.read()
+        live = {}
+        for line in text.splitlines():
+            if "xdg_toplevel@" not in line or " -> " not in line:
+                continue
+            call = line.split(" -> ", 1)[1]
+            if ".get_toplevel(new id xdg_toplevel@" in call:
+                live[call.split("new id ")[1].rstrip(")")] = {"title": None, "parent": None}
+            elif call.startswith("xdg_toplevel@"):
+                name, method = call.split(".", 1)
+                if name not in live:
+                    continue
+                if method.startswith("set_title("):
+                    live[name]["title"] = method[len('set_title("'):-2]
+                elif method.startswith("set_parent("):
+                    parent = method[len("set_parent("):-1]
+                    live[name]["parent"] = parent if parent != "nil" else None
+                elif method.startswith("destroy("):
+                    del live[name]
+        return [(top["title"], live.get(top["parent"], {}).get("title")) for top in live.values()]
+
+
 class Screenshot:
     def __init__(self, raw, width, height):
         self.raw, self.width, self.height = raw, width, height
@@ -220,7 +351,7 @@ class Program:
 
     def __init__(self, desktop, folder):
         self.desktop = desktop
-        self.process = desktop._spawn([PROGRAM], "program", cwd=folder)
+        self.process = desktop._spawn([PROGRAM], "program", cwd=folder, env=desktop.program_env())
 
     def window(self, title, timeout=TIMEOUT):
         """The X window of a visible top-level window of the program, by title."""
@@ -326,11 +457,13 @@ def extents(accessible):
 class DesktopTest(unittest.TestCase):
     """One desktop for the test class; a fresh program for each test."""
 
+    desktop_class = Desktop  # or WaylandDesktop
+
     @classmethod
     def setUpClass(cls):
         if not PROGRAM or not os.access(PROGRAM, os.X_OK):
             raise AssertionError("PLEXIDOR_PROGRAM must name the built program")
-        cls.desktop = Desktop()
+        cls.desktop = cls.desktop_class()
         try:
             cls.desktop.start()
         except BaseException:
@@ -352,8 +485,7 @@ class DesktopTest(unittest.TestCase):
         program = Program(self.desktop, folder)
         self.addCleanup(self._end, program)
         if not missing:
-            main = program.window("Plexidor English")
-            wait_until(lambda: self.desktop.active_window() == main, what="the main window to be active")
+            self.desktop.wait_active(program, "Plexidor English")
         return program
 
     def listen(self, program, event_type):

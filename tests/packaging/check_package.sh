@@ -150,6 +150,7 @@ for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 fonts-libe
     [[ ", $depends," == *", $package "* || ", $depends," == *", $package,"* ]] \
         || fail "Depends lacks $package: $depends"
 done
+[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "Recommends is '$(dpkg-deb -f "$deb" Recommends)', not qt6-wayland"
 [ "$(dpkg-deb -f "$deb" Package)" = plexidor-english ] || fail "package name is $(dpkg-deb -f "$deb" Package)"
 version=$(dpkg-deb -f "$deb" Version)
 

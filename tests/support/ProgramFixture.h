@@ -73,7 +73,9 @@ private:
 template <class Steps> void WhilePracticeIsOpen(Steps steps)
 {
     QTimer::singleShot(0, Form1, [&] {
-        if (!QTest::qWaitForWindowActive(Form2))
+        // Not qWaitForWindowActive: a window counts as active for it while
+        // the window it is transient for has the focus.
+        if (!QTest::qWaitFor([] { return QApplication::activeWindow() == Form2; }))
             qWarning("the practice window did not become active");
         steps();
         if (Form2->isVisible())

@@ -4,7 +4,11 @@
 #include "vcl/Grids.h"
 
 #include <QImage>
+#include <QtMath>
+
 #include <QTest>
+#include <algorithm>
+#include <vector>
 
 class TestGrid : public QObject
 {
@@ -17,6 +21,8 @@ private Q_SLOTS:
     void cellsDecodeForDisplay_data();
     void cellsDecodeForDisplay();
     void drawsCellsAndGridLinesAtTheDesignedSizes();
+    void noGlyphTouchesAGridLine_data();
+    void noGlyphTouchesAGridLine();
     void oneCellIsSelectedAtAllTimes();
     void columnsNeverScrollSideways();
 };
@@ -115,6 +121,78 @@ void TestGrid::drawsCellsAndGridLinesAtTheDesignedSizes()
     QVERIFY(inkAt2);
     for (int y = 0; y < 16; ++y)
         QCOMPARE(image.pixelColor(0, y), base);
+}
+
+void TestGrid::noGlyphTouchesAGridLine_data()
+{
+    QTest::addColumn<qreal>("scale");
+    for (const qreal scale : {1.0, 1.25, 1.5, 1.75, 2.0})
+        QTest::newRow(qPrintable(QString::number(scale) + "x")) << scale;
+}
+
+// The grid drawn at a screen's scale, twice: with words and with empty
+// cells. What differs is the words' ink; what the empty grid draws across a
+// whole cell's width is a line. No ink pixel may lie on a line or next to one.
+void TestGrid::noGlyphTouchesAGridLine()
+{
+    QFETCH(qreal, scale);
+    TStringGrid grid;
+    // The main window's grid: Arial at 13 pixels, 16-pixel rows.
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(13);
+    grid.setFont(font);
+    grid.resize(400, 120);
+    grid.ColCount = 2;
+    grid.DefaultColWidth = 163;
+    grid.DefaultRowHeight = 16;
+    grid.RowCount = 6;
+    const auto render = [&] {
+        QImage image((QSizeF(grid.viewport()->size()) * scale).toSize(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::white);
+        grid.viewport()->render(&image);
+        return image;
+    };
+    const QImage empty = render();
+    // Row 0 holds the selected cell, drawn in the highlight colour.
+    const char *words[] = {"gjpqy", "bdfhkl", "Wgy", "Qjg", "Ebgy"};
+    for (int row = 1; row < 6; ++row) {
+        grid.Cells[0][row] = words[row - 1];
+        grid.Cells[1][row] = words[5 - row];
+    }
+    QCoreApplication::processEvents(); // the model tells the view once a turn
+    const QImage words_ = render();
+
+    const int width = empty.width();
+    const int height = empty.height();
+    const int firstRow = qCeil(17 * scale); // below the selected row's line
+    const auto differs = [](QRgb a, QRgb b) { return qAbs(qGray(a) - qGray(b)) > 24; };
+    const QRgb background = empty.pixel(qRound(60 * scale), qRound(25 * scale));
+    std::vector<bool> lineRow(height), lineColumn(width);
+    for (int y = 0; y < height; ++y)
+        lineRow[y] = differs(empty.pixel(qRound(20 * scale), y), background)
+            && differs(empty.pixel(qRound(140 * scale), y), background);
+    for (int x = 0; x < width; ++x)
+        lineColumn[x] = differs(empty.pixel(x, qRound(30 * scale)), background)
+            && differs(empty.pixel(x, qRound(60 * scale)), background);
+    QVERIFY(std::count(lineRow.begin(), lineRow.end(), true) >= 5);
+    QVERIFY(std::count(lineColumn.begin(), lineColumn.end(), true) >= 2);
+
+    int ink = 0;
+    for (int y = firstRow; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (!differs(words_.pixel(x, y), empty.pixel(x, y)))
+                continue;
+            ++ink;
+            for (int d = -1; d <= 1; ++d) {
+                const int ny = std::clamp(y + d, 0, height - 1);
+                const int nx = std::clamp(x + d, 0, width - 1);
+                if (lineRow[ny] || lineColumn[nx])
+                    QFAIL(qPrintable(QStringLiteral("ink at %1, %2 touches a grid line").arg(x).arg(y)));
+            }
+        }
+    }
+    QVERIFY(ink > 100);
 }
 
 void TestGrid::oneCellIsSelectedAtAllTimes()
