@@ -9,6 +9,7 @@
 #include "app/Unit1.h"
 #include "app/Unit2.h"
 #include "vcl/Forms.h"
+#include "vcl/Platform.h"
 
 #include <cstdio>
 #include <exception>
@@ -18,8 +19,7 @@ namespace {
 // Ends with 1 when the text could not be written (a full disk, a closed pipe).
 int print(const std::string &text, std::FILE *stream, int status)
 {
-    std::fputs(text.c_str(), stream);
-    return std::fflush(stream) == 0 && !std::ferror(stream) ? status : 1;
+    return ShowConsoleText("Plexidor English", text, stream, stream == stderr) ? status : 1;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "vcl/Forms.h"
 
 #include "vcl/Accessibility.h"
+#include "vcl/Platform.h"
 #include "vcl/Text.h"
 
 #include <QApplication>
@@ -29,6 +30,8 @@ constexpr int kDesignedPixelsPerInch = 96;
 
 bool haveDisplay(int argc, char **argv)
 {
+    if (!kNeedsDisplayServer)
+        return true;
     const auto set = [](const char *name) {
         const char *value = std::getenv(name);
         return value && *value;

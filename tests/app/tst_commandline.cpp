@@ -4,6 +4,7 @@
 // display at all.
 
 #include "app/CommandLine.h"
+#include "vcl/Platform.h"
 
 #include <QProcess>
 #include <QTest>
@@ -98,9 +99,14 @@ void TestCommandLine::choice_data()
         << QStringList {"-qwindowtitle", "--help"} << run << QString();
     QTest::newRow("-style=value") << QStringList {"-style=fusion", "-stylesheet=a.qss"} << run << QString();
     QTest::newRow("Qt's flags") << QStringList {"-reverse", "-widgetcount"} << run << QString();
-    QTest::newRow("X11 options") << QStringList {"-display", ":0", "-name", "x", "-geometry", "640x480+0+0", "-title",
-        "t", "-icon", "i.png"} << run
-                                 << QString();
+    if (kTakesX11Options) {
+        QTest::newRow("X11 options") << QStringList {"-display", ":0", "-name", "x", "-geometry", "640x480+0+0",
+            "-title", "t", "-icon", "i.png"}
+                                     << run << QString();
+    } else {
+        QTest::newRow("no X11 options where there is no X11")
+            << QStringList {"-display", ":0"} << refuse << refusal("unknown option '-display'");
+    }
     QTest::newRow("-platform=value is not Qt's")
         << QStringList {"-platform=offscreen"} << refuse << refusal("unknown option '-platform=offscreen'");
     QTest::newRow("a value missing") << QStringList {"-style"} << refuse << refusal("option '-style' needs a value");
@@ -138,9 +144,11 @@ void TestCommandLine::answersWithoutADisplay_data()
     QTest::newRow("an unknown option") << QStringList {"--bogus"} << 2 << QByteArray()
                                        << refusal("unknown option '--bogus'").toUtf8() + "\n";
     // As before there was a command line: no window, and a line saying why.
-    QTest::newRow("no arguments") << QStringList {} << 1 << QByteArray()
-                                  << QByteArray(
-                                         "plexidor-english: no display to open a window on (DISPLAY is not set)\n");
+    // A Windows session always has its desktop.
+    if (kNeedsDisplayServer)
+        QTest::newRow("no arguments") << QStringList {} << 1 << QByteArray()
+                                      << QByteArray(
+                                             "plexidor-english: no display to open a window on (DISPLAY is not set)\n");
 }
 
 void TestCommandLine::answersWithoutADisplay()
