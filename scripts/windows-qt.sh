@@ -53,8 +53,11 @@ options=(
   -DFEATURE_system_doubleconversion=OFF
 )
 
+# Qt's source needs one fix for this configuration; each patch says why.
+patches=("$here"/windows-qt-patches/*.patch)
+
 toolchain=$here/mingw-w64-x86_64.cmake
-key=$(printf '%s\n' "$qt_version" "${options[@]}" | cat - "$toolchain" | sha256sum | cut -c1-12)
+key=$(printf '%s\n' "$qt_version" "${options[@]}" | cat - "$toolchain" "${patches[@]}" | sha256sum | cut -c1-12)
 prefix=$cache/qtbase-$qt_version-$key
 if [[ -f $prefix/.complete ]]; then
   echo "windows-qt: reusing $prefix" >&2
@@ -117,6 +120,9 @@ if [[ ! -f $src/.unpacked ]]; then
   (cd "$work/dl" && apt-get "${apt_opts[@]}" source --download-only "qt6-base=$qt_version+dfsg-10")
   rm -rf "$src"
   dpkg-source -x "$work"/dl/qt6-base_*.dsc "$src"
+  for patch in "${patches[@]}"; do
+    patch -p1 -d "$src" <"$patch"
+  done
   touch "$src/.unpacked"
 fi
 

@@ -58,6 +58,11 @@ Run runWithoutDisplay(const QStringList &arguments)
     run.exitStatus = process.exitStatus();
     run.out = process.readAllStandardOutput();
     run.err = process.readAllStandardError();
+#ifdef Q_OS_WIN
+    // Windows' C library writes its line ends as CR LF.
+    run.out.replace("\r\n", "\n");
+    run.err.replace("\r\n", "\n");
+#endif
     return run;
 }
 

@@ -151,15 +151,10 @@ void TestHostileFiles::hostileBytes()
 
 void TestHostileFiles::hostileEntries_data()
 {
-    // What nouns.pxd links to, in the word folder unless absolute; with no
-    // target it is a folder itself. None of them is a word file, so each is
-    // reported in a "File error" naming it.
+    // What nouns.pxd links to, in the word folder unless absolute. None of
+    // them is a word file, so each is reported in a "File error" naming it.
     QTest::addColumn<QString>("target");
 
-    QTest::newRow("a folder by the file's name") << QString();
-    // Windows has no named pipes or devices among its plain file names, and
-    // a symlink needs a privilege there: the links are POSIX's.
-#ifndef Q_OS_WIN
     // Opening through the link succeeds; only the check of what was opened
     // can tell it is no file.
     QTest::newRow("symlink to a directory") << "folder";
@@ -168,26 +163,22 @@ void TestHostileFiles::hostileEntries_data()
     // pipe with no writer would hold up the start for good.
     QTest::newRow("symlink to an endless device") << "/dev/zero";
     QTest::newRow("symlink to a named pipe") << "pipe";
-#endif
 }
 
 void TestHostileFiles::hostileEntries()
 {
     QFETCH(QString, target);
 
+#ifdef Q_OS_WIN
+    QSKIP("Windows has no named pipes or devices among its plain file names, and QFile::link makes a shortcut there");
+#else
     WordFolder folder;
     folder.write("verbs.pxd", kVerbs);
     folder.write("adjadv.pxd", kAdjectives);
-    if (target.isEmpty()) {
-        QVERIFY(QDir().mkdir(folder.path("nouns.pxd")));
-    } else {
-#ifndef Q_OS_WIN
-        QVERIFY(QDir().mkdir(folder.path("folder")));
-        QCOMPARE(mkfifo(QFile::encodeName(folder.path("pipe")).constData(), 0600), 0);
-        const QString linkTarget = QDir::isAbsolutePath(target) ? target : folder.path(target);
-        QVERIFY(QFile::link(linkTarget, folder.path("nouns.pxd")));
-#endif
-    }
+    QVERIFY(QDir().mkdir(folder.path("folder")));
+    QCOMPARE(mkfifo(QFile::encodeName(folder.path("pipe")).constData(), 0600), 0);
+    const QString linkTarget = QDir::isAbsolutePath(target) ? target : folder.path(target);
+    QVERIFY(QFile::link(linkTarget, folder.path("nouns.pxd")));
 
     const WordFileMessages reported = WordFileMessages::load();
 
@@ -198,6 +189,7 @@ void TestHostileFiles::hostileEntries()
     QCOMPARE(EntryText(1), QByteArray("good|better|best"));
     QCOMPARE(WordTable[1].kind, AdjectiveAdverb);
     verifyShowableForms();
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestHostileFiles)

@@ -126,7 +126,10 @@ void TestWordFiles::unusableFilesAreReportedAndSkipped_data()
     QTest::addColumn<QString>("how");
     QTest::newRow("missing") << "missing";
     QTest::newRow("a directory") << "directory";
+#ifndef Q_OS_WIN
+    // On Windows QFile::link makes a shortcut, which is a plain file.
     QTest::newRow("a dangling symlink") << "symlink";
+#endif
 }
 
 void TestWordFiles::unusableFilesAreReportedAndSkipped()
