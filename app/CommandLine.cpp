@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/CommandLine.h"
 
+#include "vcl/Platform.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -10,18 +12,20 @@ namespace {
 
 constexpr std::string_view kProgram = PLEXIDOR_PROGRAM_NAME;
 
-// Qt 6's own options on Linux, without their leading dash: those of the GUI
-// application object, of the X11 platform plugin and of the widgets
-// application. Qt reads them itself; they are named here only so that they
-// are not refused, and -platform and -display so that the program knows where
-// its windows go. The rules are Qt's own, which neither ready-made parser
-// follows: getopt_long_only would also take abbreviations such as -plat, and
-// QCommandLineParser takes -platform=x as -platform x; Qt understands
-// neither, and would start on another platform than the one named.
-constexpr std::array<std::string_view, 16> kQtOptionsWithValue
-    = {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry", "qwindowtitle",
-        "title", "qwindowicon", "icon", "session", "display", "name", "visual", "style", "stylesheet"};
-constexpr std::array<std::string_view, 5> kQtFlags = {"reverse", "widgetcount", "testability", "nograb", "dograb"};
+// Qt 6's own options, without their leading dash: those of the GUI
+// application object and of the widgets application, and on Linux those of
+// the X11 platform plugin. Qt reads them itself; they are named here only so
+// that they are not refused, and -platform and -display so that the program
+// knows where its windows go. The rules are Qt's own, which neither ready-made
+// parser follows: getopt_long_only would also take abbreviations such as
+// -plat, and QCommandLineParser takes -platform=x as -platform x; Qt
+// understands neither, and would start on another platform than the one named.
+constexpr std::array<std::string_view, 10> kQtOptionsWithValue = {"platform", "platformpluginpath", "platformtheme",
+    "plugin", "qwindowgeometry", "qwindowtitle", "qwindowicon", "session", "style", "stylesheet"};
+constexpr std::array<std::string_view, 3> kQtFlags = {"reverse", "widgetcount", "testability"};
+constexpr std::array<std::string_view, 6> kX11OptionsWithValue
+    = {"geometry", "title", "icon", "display", "name", "visual"};
+constexpr std::array<std::string_view, 2> kX11Flags = {"nograb", "dograb"};
 // The options Qt also takes as -option=value.
 constexpr std::array<std::string_view, 3> kQtOptionsWithJoinedValue = {"style", "stylesheet", "session"};
 
@@ -97,9 +101,9 @@ CommandChoice ChooseCommand(int argc, const char *const *argv)
         else
             return refuse("unknown argument", argument);
 
-        if (contains(kQtFlags, name))
+        if (contains(kQtFlags, name) || (kTakesX11Options && contains(kX11Flags, name)))
             continue;
-        if (contains(kQtOptionsWithValue, name)) {
+        if (contains(kQtOptionsWithValue, name) || (kTakesX11Options && contains(kX11OptionsWithValue, name))) {
             if (++i == argc)
                 return refuse("option", argument, " needs a value");
             if (name == "platform")
@@ -127,6 +131,9 @@ WindowSystemChoice ChooseWindowSystem(const CommandChoice &choice, const Environ
     std::optional<std::string> platform = choice.platform;
     if (!platform && nonEmpty(environment("QT_QPA_PLATFORM")))
         platform = environment("QT_QPA_PLATFORM");
+    // A Windows session always has its desktop; only a named platform can fail.
+    if (!kNeedsDisplayServer)
+        return {{}, platform ? cannotOpen("platform", *platform) : program + ": cannot open the desktop"};
     std::optional<std::string> display = choice.display;
     if (!display && nonEmpty(environment("DISPLAY")))
         display = environment("DISPLAY");
@@ -159,9 +166,9 @@ std::string HelpText()
           "  --help     show this help and end\n"
           "  --version  show the version and end\n"
           "\n"
-          "Qt's own options, such as -platform, -style and -geometry, are passed on to Qt.\n"
-          "More in the manual page: man "
-        + program + "\n";
+          "Qt's own options, such as -platform, -style and "
+        + (kTakesX11Options ? "-geometry" : "-reverse") + ", are passed on to Qt.\n"
+        + (kWindowsDesktop ? std::string() : "More in the manual page: man " + program + "\n");
 }
 
 std::string VersionText()

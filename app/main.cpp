@@ -10,6 +10,7 @@
 #include "app/Unit1.h"
 #include "app/Unit2.h"
 #include "vcl/Forms.h"
+#include "vcl/Platform.h"
 
 #include <cerrno>
 #include <csignal>
@@ -27,8 +28,7 @@ int print(const std::string &text, std::FILE *stream, int status)
 #ifdef SIGPIPE
     std::signal(SIGPIPE, SIG_IGN);
 #endif
-    std::fputs(text.c_str(), stream);
-    if (std::fflush(stream) == 0 && !std::ferror(stream))
+    if (ShowConsoleText("Plexidor English", text, stream, stream == stderr))
         return status;
 #ifdef EPIPE
     if (errno == EPIPE)

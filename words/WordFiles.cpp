@@ -2,13 +2,25 @@
 #include "words/WordFiles.h"
 
 #include <algorithm>
-#include <fcntl.h>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
+#ifndef _WIN32
+#include <fcntl.h>
 #include <unistd.h>
+#endif
 
 namespace {
+
+// The file is the reader's alone: no need to lock it for every byte.
+int getByteUnlocked(std::FILE *file)
+{
+#ifdef _WIN32
+    return _getc_nolock(file);
+#else
+    return getc_unlocked(file);
+#endif
+}
 
 constexpr int kCtrlZ = 26;
 constexpr int kPieceCharacters = 79;
@@ -122,7 +134,7 @@ private:
     {
         static constexpr unsigned char kMark[] = {0xEF, 0xBB, 0xBF};
         while (m_aheadCount < 3) {
-            const int c = getc_unlocked(m_file);
+            const int c = getByteUnlocked(m_file);
             if (c == EOF)
                 break;
             m_ahead[m_aheadCount++] = c;
@@ -137,8 +149,7 @@ private:
     {
         if (m_aheadRead < m_aheadCount)
             return m_ahead[m_aheadRead++];
-        // The file is this reader's alone: no need to lock it per byte.
-        return getc_unlocked(m_file);
+        return getByteUnlocked(m_file);
     }
 
     std::FILE *m_file;
@@ -247,6 +258,20 @@ bool splitIntoForms(std::string_view piece, WordEntry &entry)
 // for good, which is why the open does not wait; a device has no end.
 std::FILE *openWordFile(const char *name)
 {
+#ifdef _WIN32
+    // A folder does not open here, and no plain file name is a pipe; what
+    // opened is still checked to be a file.
+    std::FILE *file = std::fopen(name, "rb");
+    if (!file)
+        return nullptr;
+    struct _stat64 status
+    { };
+    if (_fstat64(_fileno(file), &status) != 0 || (status.st_mode & _S_IFMT) != _S_IFREG) {
+        std::fclose(file);
+        return nullptr;
+    }
+    return file;
+#else
     const int descriptor = ::open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0)
         return nullptr;
@@ -261,6 +286,7 @@ std::FILE *openWordFile(const char *name)
     if (!file)
         ::close(descriptor);
     return file;
+#endif
 }
 
 } // namespace

@@ -4,20 +4,23 @@
 // display at all.
 
 #include "app/CommandLine.h"
+#include "vcl/Platform.h"
 
 #include <QProcess>
 #include <QTest>
 
+#ifndef Q_OS_WIN
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+extern char **environ;
+#endif
+
 #include <map>
 #include <vector>
-
-extern char **environ;
 
 Q_DECLARE_METATYPE(CommandAction)
 
@@ -71,6 +74,11 @@ Run runWithoutDisplay(const QStringList &arguments, const Variables &variables =
     run.exitStatus = process.exitStatus();
     run.out = process.readAllStandardOutput();
     run.err = process.readAllStandardError();
+#ifdef Q_OS_WIN
+    // Windows' C library writes its line ends as CR LF.
+    run.out.replace("\r\n", "\n");
+    run.err.replace("\r\n", "\n");
+#endif
     return run;
 }
 
@@ -119,9 +127,14 @@ void TestCommandLine::choice_data()
         << QStringList {"-qwindowtitle", "--help"} << run << QString();
     QTest::newRow("-style=value") << QStringList {"-style=fusion", "-stylesheet=a.qss"} << run << QString();
     QTest::newRow("Qt's flags") << QStringList {"-reverse", "-widgetcount"} << run << QString();
-    QTest::newRow("X11 options") << QStringList {"-display", ":0", "-name", "x", "-geometry", "640x480+0+0", "-title",
-        "t", "-icon", "i.png"} << run
-                                 << QString();
+    if (kTakesX11Options) {
+        QTest::newRow("X11 options") << QStringList {"-display", ":0", "-name", "x", "-geometry", "640x480+0+0",
+            "-title", "t", "-icon", "i.png"}
+                                     << run << QString();
+    } else {
+        QTest::newRow("no X11 options where there is no X11")
+            << QStringList {"-display", ":0"} << refuse << refusal("unknown option '-display'");
+    }
     QTest::newRow("-platform=value is not Qt's")
         << QStringList {"-platform=offscreen"} << refuse << refusal("unknown option '-platform=offscreen'");
     QTest::newRow("a value missing") << QStringList {"-style"} << refuse << refusal("option '-style' needs a value");
@@ -170,9 +183,11 @@ void TestCommandLine::answersWithoutADisplay_data()
     QTest::newRow("an unknown option") << QStringList {"--bogus"} << 2 << QByteArray()
                                        << refusal("unknown option '--bogus'").toUtf8() + "\n";
     // As before there was a command line: no window, and a line saying why.
-    QTest::newRow("no arguments") << QStringList {} << 1 << QByteArray()
-                                  << QByteArray(
-                                         "plexidor-english: no display to open a window on (DISPLAY is not set)\n");
+    // A Windows session always has its desktop.
+    if (kNeedsDisplayServer)
+        QTest::newRow("no arguments") << QStringList {} << 1 << QByteArray()
+                                      << QByteArray(
+                                             "plexidor-english: no display to open a window on (DISPLAY is not set)\n");
 }
 
 void TestCommandLine::answersWithoutADisplay()
@@ -228,6 +243,15 @@ void TestCommandLine::windowSystem_data()
     const QString none = u"plexidor-english: no display to open a window on (DISPLAY is not set)"_qs;
     const auto cannotOpen = [](const QString &what) { return "plexidor-english: cannot open " + what; };
     const Variables nothing;
+    if (!kNeedsDisplayServer) {
+        // A Windows session always has its desktop, whatever Wine's DISPLAY says.
+        QTest::newRow("nothing") << QStringList {} << nothing << QString() << cannotOpen("the desktop");
+        QTest::newRow("DISPLAY is X11's")
+            << QStringList {} << Variables {{"DISPLAY", ":99"}} << QString() << cannotOpen("the desktop");
+        QTest::newRow("-platform") << QStringList {"-platform", "nonsense"} << nothing << QString()
+                                   << cannotOpen("platform 'nonsense'");
+        return;
+    }
     QTest::newRow("nothing") << QStringList {} << nothing << none << QString();
     QTest::newRow("empty variables are none")
         << QStringList {} << Variables {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}} << none
@@ -286,10 +310,12 @@ void TestCommandLine::unreachableWindowSystemIsOneLine_data()
     QTest::addColumn<Variables>("environment");
     QTest::addColumn<QByteArray>("err");
 
-    QTest::newRow("DISPLAY") << QStringList {} << Variables {{"DISPLAY", ":65001"}}
-                             << QByteArray("plexidor-english: cannot open display ':65001'\n");
-    QTest::newRow("-display without DISPLAY") << QStringList {"-display", ":65001"} << Variables {}
-                                              << QByteArray("plexidor-english: cannot open display ':65001'\n");
+    if (kNeedsDisplayServer) {
+        QTest::newRow("DISPLAY") << QStringList {} << Variables {{"DISPLAY", ":65001"}}
+                                 << QByteArray("plexidor-english: cannot open display ':65001'\n");
+        QTest::newRow("-display without DISPLAY") << QStringList {"-display", ":65001"} << Variables {}
+                                                  << QByteArray("plexidor-english: cannot open display ':65001'\n");
+    }
     QTest::newRow("-platform nonsense") << QStringList {"-platform", "nonsense"} << Variables {}
                                         << QByteArray("plexidor-english: cannot open platform 'nonsense'\n");
     QTest::newRow("-platform ''") << QStringList {"-platform", ""} << Variables {}
@@ -322,6 +348,9 @@ void TestCommandLine::outputToAClosedPipeEndsQuietly_data()
 
 void TestCommandLine::outputToAClosedPipeEndsQuietly()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows has no pipe signal to die of");
+#else
     QFETCH(QByteArray, argument);
 
     int out[2], err[2];
@@ -362,6 +391,7 @@ void TestCommandLine::outputToAClosedPipeEndsQuietly()
     QVERIFY2(!WIFSIGNALED(status), qPrintable(QString("ended by signal %1").arg(WTERMSIG(status))));
     QCOMPARE(WEXITSTATUS(status), 0);
     QCOMPARE(said, QByteArray());
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -272,7 +272,11 @@ void TestResultPanel::feedbackTextInItsColour()
     ResultArea area;
     DrawFeedback(area.box->Canvas, text.toStdString(), TColor(color));
     const QImage image = area.render();
-    QVERIFY(inkIn(image, 107, 120, shown) > 10);
+    // Smoothing blends most pixels of a short word into the face, the more
+    // so with Windows' lighter font hinting; its fully inked ones show the
+    // colour itself.
+    QVERIFY(marksIn(image, 107, 120) > 10);
+    QVERIFY(inkIn(image, 107, 120, shown) > 0);
     QCOMPARE(marksIn(image, 0, 106), 0);
 }
 

@@ -12,7 +12,9 @@
 
 #include <QTest>
 
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
+#endif
 
 #include <random>
 #include <string_view>
@@ -171,6 +173,9 @@ void TestHostileFiles::hostileEntries()
 {
     QFETCH(QString, target);
 
+#ifdef Q_OS_WIN
+    QSKIP("Windows has no named pipes or devices among its plain file names, and QFile::link makes a shortcut there");
+#else
     WordFolder folder;
     folder.write("verbs.pxd", kVerbs);
     folder.write("adjadv.pxd", kAdjectives);
@@ -188,6 +193,7 @@ void TestHostileFiles::hostileEntries()
     QCOMPARE(EntryText(1), QByteArray("good|better|best"));
     QCOMPARE(WordTable[1].kind, AdjectiveAdverb);
     verifyShowableForms();
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestHostileFiles)

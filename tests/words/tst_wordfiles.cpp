@@ -58,6 +58,9 @@ void TestWordFiles::lineFormat_data()
     QTest::newRow("tabs do not separate") << QByteArray("a\tb\tc\n") << QByteArrayList {"a\tb\tc||"};
     QTest::newRow("CR LF like LF") << QByteArray("a b c\r\nd e\r\n") << QByteArrayList {"a|b|c", "d|e|"};
     QTest::newRow("CR dropped anywhere") << QByteArray("a\rb c\r\r\n") << QByteArrayList {"ab|c|"};
+    // Word lists made on Windows: an 8-bit code page and CR LF line ends.
+    QTest::newRow("Windows-1252 with CR LF") << QByteArray("na\xefve na\xefver na\xefvest\r\n\x80uro \x93q\x94\r\n")
+                                             << QByteArrayList {"na\xefve|na\xefver|na\xefvest", "\x80uro|\x93q\x94|"};
     QTest::newRow("CR-only line ends join") << QByteArray("a b\rc\r") << QByteArrayList {"a|bc|"};
     QTest::newRow("last line without line feed") << QByteArray("a b c\nd e f") << QByteArrayList {"a|b|c", "d|e|f"};
     QTest::newRow("slash kept in the form") << QByteArray("learn learnt/learned learnt/learned\n")
@@ -216,7 +219,10 @@ void TestWordFiles::unusableFilesAreReportedAndSkipped_data()
     QTest::addColumn<QString>("how");
     QTest::newRow("missing") << "missing";
     QTest::newRow("a directory") << "directory";
+#ifndef Q_OS_WIN
+    // On Windows QFile::link makes a shortcut, which is a plain file.
     QTest::newRow("a dangling symlink") << "symlink";
+#endif
 }
 
 void TestWordFiles::unusableFilesAreReportedAndSkipped()

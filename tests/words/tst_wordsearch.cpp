@@ -91,8 +91,13 @@ void TestWordSearch::noWordsFound()
 void TestWordSearch::allWordsMatch()
 {
     ClearWordTable();
-    for (int i = 0; i < kMaxWords; ++i)
-        WordTable[wordCount++] = {{"w" + std::to_string(i), "x", "y"}, static_cast<WordKind>(i % 3)};
+    for (int i = 0; i < kMaxWords; ++i) {
+        // Appended rather than "w" + ...: mingw-w64's GCC 12 takes that for
+        // an overlapping copy (-Wrestrict) once optimised.
+        std::string word = "w";
+        word += std::to_string(i);
+        WordTable[wordCount++] = {{word, "x", "y"}, static_cast<WordKind>(i % 3)};
+    }
     const QStringList rows = search("w");
     QCOMPARE(rows.size(), kMaxWords);
     QCOMPARE(rows.last(), QString("w999"));

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+#include "vcl/Platform.h"
+
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+
+namespace {
+
+// A GUI program started from a shortcut or Explorer has no standard handles;
+// started from a console with its output redirected, or by another program
+// through pipes, it has them.
+bool leadsSomewhere(std::FILE *stream)
+{
+    const int descriptor = _fileno(stream);
+    return descriptor >= 0 && _get_osfhandle(descriptor) >= 0;
+}
+
+std::wstring wide(const std::string &text)
+{
+    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0);
+    std::wstring result(std::size_t(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), result.data(), length);
+    return result;
+}
+
+} // namespace
+#endif
+
+bool ShowConsoleText(const std::string &caption, const std::string &text, std::FILE *stream, bool isError)
+{
+#ifdef _WIN32
+    if (!leadsSomewhere(stream)) {
+        const UINT icon = isError ? MB_ICONERROR : MB_ICONINFORMATION;
+        return MessageBoxW(nullptr, wide(text).c_str(), wide(caption).c_str(), MB_OK | icon) != 0;
+    }
+#else
+    (void)caption;
+    (void)isError;
+#endif
+    std::fputs(text.c_str(), stream);
+    return std::fflush(stream) == 0 && !std::ferror(stream);
+}

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// What differs between the platforms the program is built for, decided here
+// and nowhere else; the engine (words/, practice/) is the same everywhere.
+//
+// On Linux the windows go to a display server (X11 or Wayland) that the
+// environment must name, and Qt's X11 plugin takes command-line options of
+// its own. A Windows session always has its desktop, and a program built as
+// a Windows GUI program has no console: started from its shortcut, whatever
+// it prints goes nowhere.
+//
+// The program's identity (application name, desktop file name, window icon)
+// needs no choice: on Windows Qt keeps the desktop file name unused and has
+// no icon theme, so the windows carry the program's own icon, and the
+// taskbar and the shortcut take the icon built into the executable.
+
+#include <cstdio>
+#include <string>
+
+#ifdef _WIN32
+inline constexpr bool kWindowsDesktop = true;
+#else
+inline constexpr bool kWindowsDesktop = false;
+#endif
+
+// Whether a window can only open when the environment names a display.
+inline constexpr bool kNeedsDisplayServer = !kWindowsDesktop;
+// Whether Qt takes the X11 plugin's options (-display, -geometry, -name...).
+inline constexpr bool kTakesX11Options = !kWindowsDesktop;
+
+// Writes what a console program prints (its help, its version, why it
+// refuses an argument) to the stream; on Windows, when the stream leads
+// nowhere, shows it in a message box with the caption instead. Returns false
+// when the text could not be written.
+bool ShowConsoleText(const std::string &caption, const std::string &text, std::FILE *stream, bool isError);
