@@ -27,7 +27,8 @@ public:
     // One step of the first activation's filling of the list.
     void runFillStep(FillStep step);
     // Rewrites the grid with the words at the indices, in their order, or
-    // with the single row "No words found" when there are none.
+    // with the single row "No words found" when there are none, and
+    // announces how many were found.
     void showMatches(const std::vector<int> &matches);
 
     void Button1Click(TObject *Sender);
