@@ -26,6 +26,7 @@ test_packages=(
     clang libclang-rt-14-dev
     dpkg-dev desktop-file-utils appstream strace lintian man-db
     openbox xdotool imagemagick dbus-daemon dbus-bin at-spi2-core python3-pyatspi
+    orca # tests/e2e/hear_with_orca.py, the check by ear
 )
 
 set_name=test
