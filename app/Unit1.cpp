@@ -2,6 +2,7 @@
 #include "app/Unit1.h"
 
 #include "app/Unit2.h"
+#include "vcl/Accessibility.h"
 #include "words/WordFiles.h"
 #include "words/WordSearch.h"
 #include "words/WordTable.h"
@@ -41,7 +42,8 @@ void TForm1::FormActivate(TObject *)
 void ShowWordRow(int index, int row)
 {
     const WordEntry &entry = WordTable[index];
-    auto cells = Form1->StringGrid1->Cells;
+    TStringGrid *grid = Form1->StringGrid1;
+    auto cells = grid->Cells;
     cells[0][row] = entry.forms[0];
     cells[1][row] = entry.forms[1];
     switch (entry.kind) {
@@ -58,6 +60,11 @@ void ShowWordRow(int index, int row)
         cells[2][row] = entry.forms[2];
         break;
     }
+    // Which form each column holds depends on the word's kind; a screen
+    // reader is told it with each cell.
+    for (int slot = 0; slot < 3; ++slot)
+        grid->setCellDescription(slot, row, FormName(entry.kind, slot));
+    grid->setCellDescription(3, row, "kind");
 }
 
 void TForm1::showMatches(const std::vector<int> &matches)
@@ -68,11 +75,16 @@ void TForm1::showMatches(const std::vector<int> &matches)
         StringGrid1->Cells[1][0] = "";
         StringGrid1->Cells[2][0] = "";
         StringGrid1->Cells[3][0] = "";
-        return;
+        for (int col = 0; col < 4; ++col)
+            StringGrid1->setCellDescription(col, 0, "");
+    } else {
+        StringGrid1->RowCount = static_cast<int>(matches.size());
+        for (std::size_t row = 0; row < matches.size(); ++row)
+            ShowWordRow(matches[row], static_cast<int>(row));
     }
-    StringGrid1->RowCount = static_cast<int>(matches.size());
-    for (std::size_t row = 0; row < matches.size(); ++row)
-        ShowWordRow(matches[row], static_cast<int>(row));
+    // The grid changes away from the focus, which stays in the search box:
+    // a screen reader hears what was found only when it is announced.
+    AnnounceToScreenReaders(this, SearchAnnouncement(matches.size()));
 }
 
 void TForm1::Button1Click(TObject *)

@@ -19,7 +19,8 @@ public:
     explicit TForm1(QWidget *owner = nullptr);
 
     // Rewrites the grid with the words at the indices, in their order, or
-    // with the single row "No words found" when there are none.
+    // with the single row "No words found" when there are none, and
+    // announces how many were found.
     void showMatches(const std::vector<int> &matches);
 
     void Button1Click(TObject *Sender);

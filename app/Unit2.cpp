@@ -18,6 +18,8 @@ TForm2::TForm2(QWidget *owner)
     Button2->OnClick = [this](TObject *sender) { Button2Click(sender); };
     Edit1->OnKeyPress = [this](TObject *sender, char &key) { Edit1KeyPress(sender, key); };
     PaintBox1->OnPaint = [this](TObject *sender) { PaintBox1Paint(sender); };
+    // The question is what the answer box is for: heard with it.
+    StaticText1->FocusControl = Edit1;
 }
 
 void TForm2::FormActivate(TObject *)

@@ -31,6 +31,7 @@ test_packages=(
     dpkg-dev desktop-file-utils appstream strace lintian man-db
     openbox xdotool imagemagick dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     weston qt6-wayland
+    orca # tests/e2e/hear_with_orca.py, the check by ear
 )
 
 set_name=test

@@ -2,6 +2,7 @@
 #include "vcl/Forms.h"
 
 #include "vcl/Accessibility.h"
+#include "vcl/StdCtrls.h"
 #include "vcl/Text.h"
 
 #include <QApplication>
@@ -368,6 +369,7 @@ void TApplication::Initialize(int &argc, char **argv, const std::string &unreach
     }
     QApplication::setQuitOnLastWindowClosed(false);
     useDesignedFonts();
+    DrawFocusClearly();
 }
 
 void TApplication::adopt(TForm *form)

@@ -70,6 +70,16 @@ QColor ColorToQColor(TColor color, const QPalette &palette)
     return legibleOn(QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF), face);
 }
 
+QColor BlackOrWhiteAgainst(std::initializer_list<QColor> colours)
+{
+    double black = 21, white = 21;
+    for (const QColor &colour : colours) {
+        black = std::min(black, contrast(Qt::black, colour));
+        white = std::min(white, contrast(Qt::white, colour));
+    }
+    return black >= white ? QColor(Qt::black) : QColor(Qt::white);
+}
+
 namespace {
 
 QRectF boxRect(int X1, int Y1, int X2, int Y2)

@@ -24,6 +24,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,11 @@ enum TColor : std::uint32_t {
 
 // The colour as drawn on a widget of that palette.
 QColor ColorToQColor(TColor color, const QPalette &palette);
+
+// Black or white, whichever stands out more from the least different of the
+// colours: for a mark drawn between them, such as a focus frame. One of the
+// two reaches at least 4.58:1 against any single colour.
+QColor BlackOrWhiteAgainst(std::initializer_list<QColor> colours);
 
 class TCanvas
 {

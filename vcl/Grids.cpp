@@ -26,6 +26,7 @@ public:
         : QAbstractTableModel(parent)
     {
         m_cells.resize(m_rows * m_cols);
+        m_descriptions.resize(m_rows * m_cols);
     }
 
     int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : m_rows; }
@@ -33,9 +34,22 @@ public:
 
     QVariant data(const QModelIndex &index, int role) const override
     {
-        if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
+        if (!index.isValid())
             return {};
-        return ToDisplayString(m_cells[at(index.column(), index.row())]);
+        const std::size_t cell = at(index.column(), index.row());
+        switch (role) {
+        case Qt::DisplayRole:
+            return ToDisplayString(m_cells[cell]);
+        // A screen reader says nothing at all for a cell without text, not
+        // even when it reads the whole row: one hears a word less and cannot
+        // tell which cell was left out.
+        case Qt::AccessibleTextRole:
+            return m_cells[cell].empty() ? QStringLiteral("empty") : ToDisplayString(m_cells[cell]);
+        case Qt::AccessibleDescriptionRole:
+            return ToDisplayString(m_descriptions[cell]);
+        default:
+            return {};
+        }
     }
 
     // No header row or column: without this a screen reader hears the
@@ -55,11 +69,13 @@ public:
             beginInsertRows({}, m_rows, rows - 1);
             m_rows = rows;
             m_cells.resize(static_cast<std::size_t>(m_rows) * m_cols);
+            m_descriptions.resize(m_cells.size());
             endInsertRows();
         } else if (rows < m_rows) {
             beginRemoveRows({}, rows, m_rows - 1);
             m_rows = rows;
             m_cells.resize(static_cast<std::size_t>(m_rows) * m_cols);
+            m_descriptions.resize(m_cells.size());
             endRemoveRows();
         }
     }
@@ -71,16 +87,31 @@ public:
             return;
         flush();
         beginResetModel();
-        std::vector<std::string> cells(static_cast<std::size_t>(m_rows) * cols);
-        for (int row = 0; row < m_rows; ++row)
-            for (int col = 0; col < std::min(cols, m_cols); ++col)
-                cells[static_cast<std::size_t>(row) * cols + col] = std::move(m_cells[at(col, row)]);
-        m_cells = std::move(cells);
+        const auto reshaped = [this, cols](std::vector<std::string> &texts) {
+            std::vector<std::string> moved(static_cast<std::size_t>(m_rows) * cols);
+            for (int row = 0; row < m_rows; ++row)
+                for (int col = 0; col < std::min(cols, m_cols); ++col)
+                    moved[static_cast<std::size_t>(row) * cols + col] = std::move(texts[at(col, row)]);
+            texts = std::move(moved);
+        };
+        reshaped(m_cells);
+        reshaped(m_descriptions);
         m_cols = cols;
         endResetModel();
     }
 
     const std::string *cell(int col, int row) const { return contains(col, row) ? &m_cells[at(col, row)] : nullptr; }
+    const std::string *description(int col, int row) const
+    {
+        return contains(col, row) ? &m_descriptions[at(col, row)] : nullptr;
+    }
+
+    // Read by screen readers only, when they ask: nothing to repaint.
+    void setDescription(int col, int row, std::string text)
+    {
+        if (contains(col, row))
+            m_descriptions[at(col, row)] = std::move(text);
+    }
 
     void setCell(int col, int row, std::string text)
     {
@@ -116,6 +147,7 @@ private:
     int m_rows = 5;
     int m_cols = 5;
     std::vector<std::string> m_cells;
+    std::vector<std::string> m_descriptions;
     bool m_pending = false;
     int m_top = 0;
     int m_bottom = 0;
@@ -145,10 +177,14 @@ public:
         painter->drawText(
             QPoint(cell.left() + 2, textBaseline(cell, option.fontMetrics)), index.data(Qt::DisplayRole).toString());
         painter->restore();
+        // The current cell of the grid that has the focus is framed a pixel
+        // in from its edges, so that the frame has the cell's colour on both
+        // sides.
         if (option.state & QStyle::State_HasFocus) {
             QStyleOptionFocusRect focus;
             focus.QStyleOption::operator=(option);
-            focus.rect = cell;
+            focus.rect = cell.adjusted(1, 1, -1, -1);
+            focus.backgroundColor = option.palette.color(selected ? QPalette::Highlight : QPalette::Base);
             QApplication::style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter);
         }
         const QColor line = gridLineColor(option);
@@ -310,4 +346,15 @@ std::string TStringGrid::cell(int col, int row) const
 void TStringGrid::setCell(int col, int row, std::string text)
 {
     m_model->setCell(col, row, std::move(text));
+}
+
+std::string TStringGrid::cellDescription(int col, int row) const
+{
+    const std::string *text = m_model->description(col, row);
+    return text ? *text : std::string();
+}
+
+void TStringGrid::setCellDescription(int col, int row, std::string text)
+{
+    m_model->setDescription(col, row, std::move(text));
 }

@@ -47,6 +47,11 @@ public:
     std::string cell(int col, int row) const;
     // Writes outside the grid's rows and columns are dropped.
     void setCell(int col, int row, std::string text);
+    // What a cell holds, said to screen readers beside its text ("past
+    // tense"); not drawn. It belongs to the cell, not to its text: writing
+    // the text keeps it.
+    std::string cellDescription(int col, int row) const;
+    void setCellDescription(int col, int row, std::string text);
 
     Property<TStringGrid, int, &TStringGrid::colCount, &TStringGrid::setColCount> ColCount {this};
     Property<TStringGrid, int, &TStringGrid::rowCount, &TStringGrid::setRowCount> RowCount {this};

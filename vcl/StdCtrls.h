@@ -14,15 +14,32 @@
 //
 // TStaticText wraps QLabel: a caption that is read as text, never as markup,
 // wrapped at word boundaries inside the label's box like the designed
-// platform's static control.
+// platform's static control. Its FocusControl is the control the caption is
+// about: a screen reader hears the caption, on one line, as that control's
+// description, with the control and when asked where the focus is. (The
+// designed platform also moves the focus there on the caption's accelerator
+// key; no caption here has one.)
+
+// How every control shows the focus, the message boxes' buttons included:
+// by a solid frame in black or white, whichever stands out more from the
+// colours on both its sides, two pixels wide along the edge of a button or
+// an edit box, one pixel inside the grid's current cell. It is drawn whenever
+// the control has the focus, however the focus came there: by Tab, by a
+// click, or given back when its window became active again. (Qt's styles
+// draw a faint mark, and on buttons only after a Tab in that window.)
 
 #include "vcl/Classes.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 #include <string>
+
+// Once, after the toolkit's application exists; the style in use stays
+// the same in all else.
+void DrawFocusClearly();
 
 class TEdit : public QLineEdit
 {
@@ -64,6 +81,14 @@ public:
 
     std::string captionBytes() const;
     void setCaptionBytes(std::string caption);
+    QWidget *focusControl() const { return m_focusControl; }
+    void setFocusControl(QWidget *control);
 
     Property<TStaticText, std::string, &TStaticText::captionBytes, &TStaticText::setCaptionBytes> Caption {this};
+    Property<TStaticText, QWidget *, &TStaticText::focusControl, &TStaticText::setFocusControl> FocusControl {this};
+
+private:
+    void describeFocusControl();
+
+    QPointer<QWidget> m_focusControl;
 };

@@ -62,7 +62,12 @@ def main():
     try:
         log = os.path.join(d.folder, "orca.log")
         orca = d._spawn(["orca", "-d", "speech", "--debug-file", log], "orca")
-        time.sleep(5)  # Orca takes a few seconds to listen
+
+        def orca_listens():
+            with open(log, encoding="utf-8", errors="replace") as file:
+                return "Startup complete" in file.read()
+        # Many seconds on a busy machine.
+        wait_until(lambda: os.path.exists(log) and orca_listens(), timeout=180, what="Orca to listen")
 
         def keys(*names):
             return lambda: d.keys(*names)
@@ -75,21 +80,33 @@ def main():
                 d.keys("Return")
             return act
 
+        def select_all_and(then):
+            def act():
+                d.keys("ctrl+a")
+                then()
+            return act
+
         runs = [
             (PRACTICE_WORDS, [
                 ("Tab to Search", keys("Tab")), ("Tab to Practice", keys("Tab")), ("Tab to About", keys("Tab")),
                 ("Tab to Help", keys("Tab")), ("Tab to Exit", keys("Tab")), ("Tab to the grid", keys("Tab")),
                 ("Tab to the search box", keys("Tab")), ("Tab, Tab to Practice", keys("Tab", "Tab")),
-                ("Space: practice", keys("space")),
+                ("Space: practice", keys("space")), ("where am I (keypad Enter)", keys("KP_Enter")),
                 ("answer 'teached', Enter", answer("teached")), ("answer 'taught', Enter", answer("taught")),
                 ("Enter on an empty answer", answer("")),
                 ("Tab, Tab to Finish", keys("Tab", "Tab")), ("Space: finish", keys("space")),
+                ("Space: practice again, the focus given back to Finish", keys("space")),
+                ("Space: finish", keys("space")),
                 ("Tab to About", keys("Tab")), ("Space: About box", keys("space")), ("Space: OK", keys("space")),
                 ("Tab to Help", keys("Tab")), ("Space: Help box", keys("space")), ("Space: OK", keys("space")),
             ]),
             (GRID_WORDS, [
+                ("search 'o', Enter", answer("o")), ("search 'zz', Enter", select_all_and(answer("zz"))),
+                ("empty search, Enter", select_all_and(keys("BackSpace", "Return"))),
                 ("Tab six times to the grid", keys(*["Tab"] * 6)), ("Down", keys("Down")),
                 ("Right", keys("Right")), ("Right", keys("Right")), ("Down", keys("Down")),
+                ("Down to the noun's empty cell", keys("Down")), ("Right", keys("Right")),
+                ("where am I (keypad Enter)", keys("KP_Enter")),
             ]),
             ({"verbs.pxd": b"go went gone\n"}, [("Space: OK", keys("space")), ("Space: OK", keys("space"))]),
         ]

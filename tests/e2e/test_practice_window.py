@@ -1,9 +1,11 @@
 # SPDX-License-Identifier: MIT
 """The practice window on a real desktop: minimised and restored, covered and
-uncovered, closed by the window manager."""
+uncovered, closed by the window manager; opened again, the focus it gives back
+to Finish drawn as when Tab brought it there."""
 
 import unittest
 
+import desktop
 from desktop import DesktopTest, extents, greenish, reddish, wait_until
 
 # One verb whose two asked forms agree: "taught" is right whatever is asked.
@@ -103,6 +105,34 @@ class TestPracticeWindow(DesktopTest):
         d.keys("alt+F4")
         wait_until(lambda: not program.has_window("Practice"), what="the practice window to close")
         self.assertIsNone(program.process.poll(), "closing the practice window leaves the program running")
+
+    def test_the_focus_given_back_to_finish_looks_as_when_tab_brought_it(self):
+        d = self.desktop
+        program = self.start_program(verbs=ONE_VERB)
+        self.open_practice(program)
+        finish = program.find("push button", "Finish")
+        x, y, width, height = extents(finish)
+
+        def looks():
+            return d.screenshot().region(x - 2, y - 2, width + 4, height + 4)
+        unfocused = looks()
+        d.keys("Tab", "Tab")  # OK, Finish
+        wait_until(lambda: finish.getState().contains(desktop.pyatspi.STATE_FOCUSED), what="Tab to bring the focus to Finish")
+
+        def drawn_focused():  # and done drawing: two shots alike
+            now = looks()
+            return now if now != unfocused and now == looks() else None
+        by_tab = wait_until(drawn_focused, what="Finish drawn with the focus")
+
+        d.keys("space")  # Finish; the focus is back on Practice in the main window
+        wait_until(lambda: not program.has_window("Practice"), what="the practice window to close")
+        d.keys("space")  # Practice again
+        practice = program.window("Practice")
+        wait_until(lambda: d.active_window() == practice, what="the practice window to be active again")
+        finish = program.find("push button", "Finish")
+        wait_until(lambda: finish.getState().contains(desktop.pyatspi.STATE_FOCUSED), what="the focus given back to Finish")
+        self.assertEqual(extents(finish), (x, y, width, height), "the window opened elsewhere")
+        wait_until(lambda: looks() == by_tab, what="Finish drawn as when Tab brought the focus there")
 
     def question_text(self, program):
         return program.find("label", root=program.top_level("Practice")).name

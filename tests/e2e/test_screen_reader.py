@@ -2,8 +2,10 @@
 """What a screen reader meets on a real desktop: each window and box with the
 role of a window, nothing inside one that claims to be a window, and after
 every answer a notification with the verdict, the score and the next question
-that becomes showing while the focus stays in the answer box; in the grid,
-the focus on the cell under the cursor."""
+that becomes showing while the focus stays in the answer box; after every
+search, one with how many words were found while the focus stays in the
+search box; in the grid, the focus on the cell under the cursor, and each cell
+saying which form it holds; the question as the answer box's description."""
 
 import unittest
 
@@ -62,6 +64,66 @@ class TestScreenReader(DesktopTest):
         wait_until(lambda: (1, "table cell", "go") in focused.received(), what="the focus on the first cell")
         d.keys("Down")
         wait_until(lambda: (1, "table cell", "mouse") in focused.received(), what="the focus on the next row")
+
+    def notifications(self, program):
+        """A function that gives the texts of the notifications that became
+        showing so far, in order."""
+        showing = self.listen(program, "object:state-changed:showing")
+        return lambda: [name for shown, role, name in showing.received() if shown and role == "notification"]
+
+    def test_every_search_is_announced_while_the_focus_stays_in_the_search_box(self):
+        d = self.desktop
+        program = self.start_program(verbs=b"go went gone\nsee saw seen\n", nouns=b"mouse mice\n")
+        announcements = self.notifications(program)
+        search_box = program.find("text", "Search for")
+        for count, (keys, heard) in enumerate(((["o", "Return"], "2 words found"),
+                                               (["ctrl+a", "z", "Return"], "No words found"),
+                                               (["ctrl+a", "s", "e", "e", "n", "Return"], "1 word found"),
+                                               (["ctrl+a", "BackSpace", "Return"], "3 words found")), start=1):
+            d.keys(*keys)
+            said = wait_until(lambda: len(announcements()) >= count and announcements(), what=f"'{heard}'")
+            self.assertEqual(said[count - 1], heard)
+            self.assertTrue(search_box.getState().contains(desktop.pyatspi.STATE_FOCUSED), f"after '{heard}'")
+        self.assertEqual(len(announcements()), 4, "one announcement a search")
+
+    def test_each_cell_says_which_form_it_holds(self):
+        program = self.start_program(verbs=b"go went gone\n", nouns=b"mouse mice\n", adjadv=b"good better best\n")
+        table = program.find("table", "Words").queryTable()
+        heard = [[(table.getAccessibleAt(row, col).name, table.getAccessibleAt(row, col).description)
+                  for col in range(table.nColumns)] for row in range(table.nRows)]
+        self.assertEqual(heard, [
+            [("go", "base form"), ("went", "past tense"), ("gone", "past participle"), ("verb", "kind")],
+            [("good", "positive"), ("better", "comparative"), ("best", "superlative"), ("adj./adv.", "kind")],
+            # A noun has no third form: the cell is empty, and heard so.
+            [("mouse", "singular"), ("mice", "plural"), ("empty", ""), ("noun", "kind")],
+        ])
+
+        # No word found: the row holds no forms.
+        self.desktop.keys("z", "Return")
+        wait_until(lambda: table.nRows == 1 and table.getAccessibleAt(0, 0).name == "No words found",
+                   what="the row 'No words found'")
+        self.assertEqual([(table.getAccessibleAt(0, col).name, table.getAccessibleAt(0, col).description)
+                          for col in range(table.nColumns)],
+                         [("No words found", "")] + [("empty", "")] * 3)
+
+    def test_the_question_describes_the_answer_box(self):
+        d = self.desktop
+        program = self.start_program(verbs=b"go went gone\n", nouns=b"mouse mice\n")
+        d.keys("Tab", "Tab", "space")  # Practice
+        practice = program.top_level("Practice")
+        answer_box = program.find("text", "Answer", root=practice)
+        announcements = self.notifications(program)
+
+        def described():
+            question = program.find("label", root=practice).name.replace("\n", " ")
+            return answer_box.description == question and question
+        questions = [wait_until(described, what="the first question as the answer box's description")]
+        for answer in range(3):  # empty answers: wrong, and a new question each
+            d.keys("Return")
+            wait_until(lambda: len(announcements()) > answer, what=f"answer {answer + 1}")
+            questions.append(wait_until(described, what="the next question as the answer box's description"))
+        for question in questions:
+            self.assertRegex(question, r"^(Past Tense|Past Participle) of go$|^Plural of mouse$")
 
     def test_every_answer_is_announced_while_the_focus_stays_in_the_answer_box(self):
         d = self.desktop
