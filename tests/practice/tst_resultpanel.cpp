@@ -59,18 +59,6 @@ int marksIn(const QImage &image, int top, int bottom, const QColor &face = kLigh
     return CountPixels(image, rows, [&face](const QColor &pixel) { return pixel != face; });
 }
 
-// The colour in the rows that stands out most from the button face: the
-// text's own colour, since smoothing only blends its edges towards the face.
-QColor strongestInk(const QImage &image, int top, int bottom, const QColor &face)
-{
-    QColor strongest = face;
-    for (int y = top; y <= bottom; ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (ContrastRatio(image.pixelColor(x, y), face) > ContrastRatio(strongest, face))
-                strongest = image.pixelColor(x, y);
-    return strongest;
-}
-
 // The middle of the columns that have marks in the rows (text is smoothed, so
 // its edges are blends rather than its colour).
 double marksCentre(const QImage &image, int top, int bottom)
@@ -345,7 +333,7 @@ void TestResultPanel::coloursOnADarkFace()
     DrawScoreChart(area.box->Canvas);
     const QImage image = area.render();
 
-    const QColor text = strongestInk(image, 107, 120, kDarkFace);
+    const QColor text = StrongestInk(image, 107, 120, kDarkFace);
     const QColor pie = image.pixelColor(onDisc(angle));
     for (const QColor &drawn : {text, pie}) {
         QVERIFY2(ContrastRatio(drawn, kDarkFace) >= 4.5, qPrintable(drawn.name()));
