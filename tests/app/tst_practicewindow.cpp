@@ -95,7 +95,6 @@ void TestPracticeWindow::firstOpening()
         const PanelPixels pixels = panelPixels();
         QCOMPARE(pixels.green + pixels.red + pixels.textGreen + pixels.textRed, 0);
     });
-    QVERIFY(!QTest::currentTestFailed());
     QVERIFY(Form2->isHidden());
 }
 
