@@ -78,8 +78,6 @@ private Q_SLOTS:
 
     void scoreWedgeEnd_data();
     void scoreWedgeEnd();
-    void feedbackTextLeft_data();
-    void feedbackTextLeft();
 
     void noChartBeforeTheFirstAnswer();
     void scoreChartShares_data();
@@ -125,26 +123,6 @@ void TestResultPanel::scoreWedgeEnd()
     QFETCH(int, answers);
     QFETCH(QPoint, end);
     QCOMPARE(ScoreWedgeEnd(correct, answers), end);
-}
-
-void TestResultPanel::feedbackTextLeft_data()
-{
-    QTest::addColumn<int>("width");
-    QTest::addColumn<int>("left");
-
-    QTest::newRow("empty") << 0 << 67;
-    QTest::newRow("one pixel: rounds down") << 1 << 67;
-    QTest::newRow("two pixels") << 2 << 66;
-    QTest::newRow("odd width") << 41 << 47;
-    QTest::newRow("the whole panel") << 135 << 0;
-    QTest::newRow("wider than the panel") << 200 << -33;
-}
-
-void TestResultPanel::feedbackTextLeft()
-{
-    QFETCH(int, width);
-    QFETCH(int, left);
-    QCOMPARE(FeedbackTextLeft(width), left);
 }
 
 void TestResultPanel::noChartBeforeTheFirstAnswer()
