@@ -22,7 +22,8 @@
 
 class TForm;
 
-// Once, after the toolkit's application exists.
+// Once, before the toolkit's application exists: a screen reader may ask for
+// the application's own accessible object as soon as it does.
 void InstallAccessibleRoles();
 
 // The text is the program's bytes. An empty text takes the last announcement
