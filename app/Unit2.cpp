@@ -4,7 +4,6 @@
 #include "practice/Practice.h"
 #include "practice/ResultPanel.h"
 #include "vcl/Accessibility.h"
-#include "vcl/Text.h"
 
 TForm2 *Form2 = nullptr;
 
@@ -24,7 +23,7 @@ void TForm2::FormActivate(TObject *)
 {
     StartPractice();
     StaticText1->Caption = NextQuestion();
-    PaintBox1->setAccessibleDescription(QString());
+    DescribeToScreenReaders(PaintBox1, "");
     AnnounceToScreenReaders(this, "");
 }
 
@@ -35,11 +34,11 @@ void TForm2::Button1Click(TObject *)
     DrawFeedback(PaintBox1->Canvas, result.feedbackText, color);
     DrawScoreChart(PaintBox1->Canvas);
     // The panel speaks only in colour and shape; say it in words too.
-    PaintBox1->setAccessibleDescription(ToDisplayString(DescribeResult(result)));
+    DescribeToScreenReaders(PaintBox1, DescribeResult(result));
     Edit1->Text = "";
     const Text question = NextQuestion();
     StaticText1->Caption = question;
-    Edit1->setFocus();
+    Edit1->SetFocus();
     // The verdict is drawn on a panel that never has the focus, and the new
     // question appears without a focus change: a screen reader hears both
     // only when they are announced.

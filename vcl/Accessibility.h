@@ -20,6 +20,7 @@
 
 #include <string>
 
+class QWidget;
 class TForm;
 
 // Once, before the toolkit's application exists: a screen reader may ask for
@@ -29,3 +30,7 @@ void InstallAccessibleRoles();
 // The text is the program's bytes. An empty text takes the last announcement
 // away, so that nothing stale is found in the form.
 void AnnounceToScreenReaders(TForm *form, const std::string &text);
+
+// What a screen reader says a control shows when the control itself cannot
+// say it (a paint box's drawing), in the program's bytes; empty for nothing.
+void DescribeToScreenReaders(QWidget *control, const std::string &text);
