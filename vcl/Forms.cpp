@@ -208,7 +208,7 @@ TApplication::~TApplication()
 void TApplication::Initialize()
 {
     static int argc = 1;
-    static char name[] = "plexidor-english";
+    static char name[] = PLEXIDOR_PROGRAM_NAME;
     static char *argv[] = {name, nullptr};
     Initialize(argc, argv);
 }
@@ -220,7 +220,7 @@ void TApplication::Initialize(int &argc, char **argv)
     InstallAccessibleRoles();
     if (!QApplication::instance()) {
         if (!haveDisplay(argc, argv)) {
-            std::fputs("plexidor-english: no display to open a window on (DISPLAY is not set)\n", stderr);
+            std::fputs(PLEXIDOR_PROGRAM_NAME ": no display to open a window on (DISPLAY is not set)\n", stderr);
             std::exit(1);
         }
         m_ownApplication = std::make_unique<QApplication>(argc, argv);
