@@ -2,7 +2,7 @@
 // The practice window, opened from the real main window and driven as a user
 // would: questions, answers by Enter and OK, the result panel, Finish.
 
-#include "practice/Practice.h"
+#include "practice/drill/Practice.h"
 #include "tests/support/PaintBoard.h"
 #include "tests/support/ProgramFixture.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "practice/ResultPanel.h"
+#include "practice/resultpanel/ResultPanel.h"
 
-#include "practice/Practice.h"
+#include "practice/drill/Practice.h"
 
 #include <cmath>
 #include <numbers>
