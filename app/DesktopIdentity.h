@@ -6,8 +6,9 @@
 // - the application name, which Qt makes the class part of WM_CLASS on X11;
 //   the menu entry names it as its StartupWMClass;
 // - the desktop file name, which becomes the app id on Wayland;
-// - the windows' icon: the installed theme icon, or the program's own copy
-//   when it runs from the build tree and nothing is installed.
+// - the windows' icon: the program's own copy, at 16 to 64 pixels; the
+//   desktop draws larger sizes from the installed theme icon that the menu
+//   entry names.
 // Call once the application object is initialised, before the first window.
 
 // "plexidor-english" and "org.plexidor.English", as the build names them.

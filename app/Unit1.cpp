@@ -28,32 +28,14 @@ void TForm1::FormActivate(TObject *)
         return;
     m_listFilled = true;
 
-    for (FillStep step : kFillSteps)
-        runFillStep(step);
-}
-
-void TForm1::runFillStep(FillStep step)
-{
-    switch (step) {
-    case FillStep::ColumnWidths:
-        StringGrid1->DefaultColWidth = StringGrid1->Width / 4 - 3;
-        break;
-    case FillStep::LoadWordFiles:
-        // Each problem in its own box, shown as the reading reaches it.
-        LoadWordFiles(
-            [](const WordFileMessage &message) { Application->MessageBox(message.text, message.caption, MB_OK); });
-        break;
-    case FillStep::RowCount:
-        StringGrid1->RowCount = wordCount;
-        break;
-    case FillStep::SortWords:
-        SortWords();
-        break;
-    case FillStep::ShowWordRows:
-        for (int i = 0; i < wordCount; ++i)
-            ShowWordRow(i, i);
-        break;
-    }
+    StringGrid1->DefaultColWidth = StringGrid1->Width / 4 - 3;
+    // Each problem in its own box, shown as the reading reaches it.
+    LoadWordFiles(
+        [](const WordFileMessage &message) { Application->MessageBox(message.text, message.caption, MB_OK); });
+    StringGrid1->RowCount = wordCount;
+    SortWords();
+    for (int i = 0; i < wordCount; ++i)
+        ShowWordRow(i, i);
 }
 
 void ShowWordRow(int index, int row)

@@ -11,12 +11,6 @@
 
 #include <vector>
 
-// The first activation's filling of the list, in the steps it runs, in their
-// order; the benchmark times the window's own steps one by one.
-enum class FillStep { ColumnWidths, LoadWordFiles, RowCount, SortWords, ShowWordRows };
-inline constexpr FillStep kFillSteps[] = {
-    FillStep::ColumnWidths, FillStep::LoadWordFiles, FillStep::RowCount, FillStep::SortWords, FillStep::ShowWordRows};
-
 class TForm1 : public TForm, public Ui::TForm1
 {
     Q_OBJECT
@@ -24,8 +18,6 @@ class TForm1 : public TForm, public Ui::TForm1
 public:
     explicit TForm1(QWidget *owner = nullptr);
 
-    // One step of the first activation's filling of the list.
-    void runFillStep(FillStep step);
     // Rewrites the grid with the words at the indices, in their order, or
     // with the single row "No words found" when there are none.
     void showMatches(const std::vector<int> &matches);

@@ -10,15 +10,12 @@
 // the spread of first letters look like a real list. Lines are shuffled with
 // a fixed seed: a user adds words at the end of a file, and a shuffled file
 // gives the sort real work instead of an already ordered list, which would
-// flatter it.
+// flatter it. tests/support/WordFixtures.h's WordFolder writes them.
 
 #include <QByteArray>
-#include <QDir>
-#include <QFile>
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <cstdint>
 #include <iterator>
@@ -98,37 +95,5 @@ inline constexpr int kVerbCount = std::size(kVerbs) * std::size(kVerbPrefixes);
 inline constexpr int kNounCount = std::size(kNouns) * std::size(kNounPrefixes);
 inline constexpr int kAdjectiveCount = std::size(kAdjectives) * std::size(kAdjectivePrefixes);
 static_assert(kVerbCount == 600 && kNounCount == 300 && kAdjectiveCount == 100);
-
-// A temporary folder holding the three word files; it is the working
-// directory while the object lives, as the program's folder is for the
-// program.
-class WordFolder
-{
-public:
-    WordFolder()
-        : m_previous(QDir::currentPath())
-    {
-        write("verbs.pxd", WordFile(kVerbs, kVerbPrefixes));
-        write("nouns.pxd", WordFile(kNouns, kNounPrefixes));
-        write("adjadv.pxd", WordFile(kAdjectives, kAdjectivePrefixes));
-        QDir::setCurrent(m_dir.path());
-    }
-    ~WordFolder() { QDir::setCurrent(m_previous); }
-    WordFolder(const WordFolder &) = delete;
-    WordFolder &operator=(const WordFolder &) = delete;
-
-    bool isValid() const { return m_dir.isValid() && m_written; }
-
-private:
-    void write(const QString &name, const QByteArray &bytes)
-    {
-        QFile file(m_dir.filePath(name));
-        m_written = m_written && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-    }
-
-    QTemporaryDir m_dir;
-    QString m_previous;
-    bool m_written = true;
-};
 
 } // namespace bench

@@ -15,9 +15,12 @@
 //   Answer                    TForm2::Button1Click with a typed answer on the
 //                             shown practice window, then the event loop
 //                             turned until the result panel has painted
-//   Split/...                 the first activation's steps one by one, as
-//                             the window runs them (kFillSteps), to see
-//                             where time goes
+//   Parts/LoadWordFiles       the engine's work in the first activation,
+//   Parts/SortWords           each part alone, called as FormActivate calls
+//                             it, without a window: reading the three files
+//                             into an empty table, and ordering the table
+//                             just read. What FirstActivation takes beyond
+//                             the two is the window's own: the grid's rows
 //
 // Google Benchmark rather than QBENCHMARK: a first activation needs a fresh
 // table and fresh forms for every iteration, and only a timer that can be
@@ -31,6 +34,7 @@
 #include "bench/BenchWords.h"
 #include "practice/drill/Practice.h"
 #include "tests/support/ProgramFixture.h"
+#include "tests/support/WordFixtures.h"
 #include "vcl/Forms.h"
 #include "vcl/Grids.h"
 #include "words/WordFiles.h"
@@ -181,28 +185,52 @@ void FirstActivation(benchmark::State &state, bool painted)
         figures.report(state);
 }
 
-// The steps of FormActivate, each alone on a fresh shown main window, each
-// after the steps before it have run untimed. They are the window's own steps
-// in the window's own order, so the parts add up to what FormActivate does.
-void FirstActivationStep(benchmark::State &state, FillStep timedStep)
+// --- the first activation's parts -------------------------------------------
+
+// The three files read as FormActivate reads them; the benchmark's files
+// hold no fault, so any message is one.
+bool loadWords(benchmark::State &state)
+{
+    ClearWordTable();
+    bool silent = true;
+    LoadWordFiles([&silent](const WordFileMessage &) { silent = false; });
+    if (silent && wordCount == kMaxWords)
+        return true;
+    state.SkipWithError("the word files did not give 1000 words without a message");
+    return false;
+}
+
+void LoadWordFilesPart(benchmark::State &state)
+{
+    int messages = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ClearWordTable();
+        state.ResumeTiming();
+
+        LoadWordFiles([&messages](const WordFileMessage &) { ++messages; });
+
+        state.PauseTiming();
+        const bool full = messages == 0 && wordCount == kMaxWords;
+        state.ResumeTiming();
+        if (!full) {
+            state.SkipWithError("the word files did not give 1000 words without a message");
+            break;
+        }
+    }
+}
+
+// Each time on the table as the files give it, never on one already sorted.
+void SortWordsPart(benchmark::State &state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        auto program = std::make_unique<Program>();
-        Application->ShowMainForm();
-        for (FillStep step : kFillSteps) {
-            if (step == timedStep)
-                state.ResumeTiming();
-            Form1->runFillStep(step);
-            if (step == timedStep)
-                state.PauseTiming();
-        }
-
-        const bool full = checkFull(state);
-        program.reset();
+        const bool loaded = loadWords(state);
         state.ResumeTiming();
-        if (!full)
+        if (!loaded)
             break;
+
+        SortWords();
     }
 }
 
@@ -300,23 +328,6 @@ void Answer(benchmark::State &state)
     Form2->hide();
 }
 
-const char *stepName(FillStep step)
-{
-    switch (step) {
-    case FillStep::ColumnWidths:
-        return "ColumnWidths";
-    case FillStep::LoadWordFiles:
-        return "LoadWordFiles";
-    case FillStep::RowCount:
-        return "RowCount";
-    case FillStep::SortWords:
-        return "SortWords";
-    case FillStep::ShowWordRows:
-        return "ShowWordRows";
-    }
-    return "?";
-}
-
 // The spread between repetitions, beside the mean, median and deviation that
 // the library gives: how noisy the machine was.
 benchmark::internal::Benchmark *withSpread(benchmark::internal::Benchmark *benchmark)
@@ -340,14 +351,10 @@ void registerBenchmarks()
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
         ->Iterations(kFreshRuns);
-    int position = 0;
-    for (FillStep step : kFillSteps) {
-        const std::string name = "Split/" + std::to_string(++position) + "_" + stepName(step);
-        withSpread(RegisterBenchmark(name.c_str(), FirstActivationStep, step))
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->Iterations(kFreshRuns);
-    }
+    withSpread(RegisterBenchmark("Parts/LoadWordFiles", LoadWordFilesPart))
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    withSpread(RegisterBenchmark("Parts/SortWords", SortWordsPart))->Unit(benchmark::kMillisecond)->UseRealTime();
 
     // Texts against the generated list: the empty text lists every word (the
     // most rows to rewrite), "i" about half of them (504), "qz" none (every
@@ -372,8 +379,12 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
 
-    bench::WordFolder words;
-    if (!words.isValid()) {
+    // The working directory while the benchmarks run, as the program's
+    // folder is for the program.
+    WordFolder words;
+    if (!words.writeWordFiles(bench::WordFile(bench::kVerbs, bench::kVerbPrefixes),
+            bench::WordFile(bench::kNouns, bench::kNounPrefixes),
+            bench::WordFile(bench::kAdjectives, bench::kAdjectivePrefixes))) {
         std::fputs("bench_windows: could not write the word files\n", stderr);
         return 1;
     }

@@ -1,20 +1,17 @@
 // SPDX-License-Identifier: MIT
 // The start-up floor: the least a Qt Widgets program does to put a window like
-// the main window on the screen, one plain QWidget of the same client size and
-// title. The program's start-up is measured against this, in turns.
+// the main window on the screen, with text in it: one plain QWidget of the
+// same client size and title, showing one line in a label. The program's
+// start-up is measured against this, in turns.
 //
-// Built a second time with PLEXIDOR_FLOOR_TEXT, it also shows one line of
-// text in a label. An empty window never loads a font; anything that shows a
-// word does (the font database, a font file, the shaper and the rasteriser),
-// so this second floor tells that share of the program's start-up from the
-// share its own work adds.
+// The label matters: an empty window never loads a font, while anything that
+// shows a word does (the font database, a font file, the shaper and the
+// rasteriser), so without it the floor would leave out a share of start-up
+// that no program with text can avoid.
 
 #include <QApplication>
-#include <QWidget>
-
-#ifdef PLEXIDOR_FLOOR_TEXT
 #include <QLabel>
-#endif
+#include <QWidget>
 
 int main(int argc, char **argv)
 {
@@ -22,10 +19,8 @@ int main(int argc, char **argv)
     QWidget window;
     window.resize(681, 351);
     window.setWindowTitle(QStringLiteral("Plexidor English"));
-#ifdef PLEXIDOR_FLOOR_TEXT
     auto *label = new QLabel(QStringLiteral("Plexidor English"), &window);
     label->move(8, 8);
-#endif
     window.show();
     return application.exec();
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in Release into build-bench/ and prints their figures:
 # the two windows' work in process (on Qt's offscreen platform), then the
-# start-up time and peak memory of the program against minimal Qt Widgets
-# windows, in turns, under an Xvfb of its own. Figures, not pass/fail: it
+# start-up time and peak memory of the program against the floor, a minimal
+# Qt Widgets window that shows one label, in turns, under an Xvfb of its own. Figures, not pass/fail: it
 # fails only when something cannot be built or run. A few minutes at most.
 #
 #   BENCH_REPETITIONS=5 BENCH_ROUNDS=20 scripts/bench.sh
@@ -22,7 +22,7 @@ settle_ms=300
 # Tests are left out: they are not measured, and building them would only
 # make the benchmarks wait.
 cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLEXIDOR_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$dir" --target plexidor-english bench_windows floor_window floor_text_window startwatch
+cmake --build "$dir" --target plexidor-english bench_windows floor_window startwatch
 mkdir -p "$results"
 
 # A desktop session has these. Without a session bus every Qt program forks
@@ -62,7 +62,6 @@ echo "== start-up: exec to window mapped, $rounds rounds in turns after 2 warm-u
     env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$dir/bench/startwatch" \
     --rounds "$rounds" --warmup 2 --settle "$settle_ms" --title "Plexidor English" \
     program "$root/data" "$dir/app/plexidor-english" \
-    floor-text "$root/data" "$dir/bench/floor_text_window" \
     floor "$root/data" "$dir/bench/floor_window" | tee "$results/startup.txt"
 
 # --- the compact table ----------------------------------------------------------
@@ -85,16 +84,17 @@ awk '
     }
     # Repetitions come interleaved; the table keeps one order.
     BEGIN {
-        n = split("FirstActivation FirstActivationAndPaint Split/1_ColumnWidths Split/2_LoadWordFiles " \
-                  "Split/3_RowCount Split/4_SortWords Split/5_ShowWordRows Search/all Search/half Search/none " \
-                  "Answer", order, " ")
+        n = split("FirstActivation FirstActivationAndPaint Parts/LoadWordFiles Parts/SortWords " \
+                  "Search/all Search/half Search/none Answer", order, " ")
         for (i = 1; i <= n; ++i) seen[order[i]] = 1
+        scale["ms"] = 1; scale["us"] = 0.001; scale["ns"] = 0.000001
     }
     $1 ~ /_(median|min|max|cv)$/ {
         name = base($1)
         if (!(name in seen)) { seen[name] = 1; order[++n] = name }
         if ($1 ~ /_median$/) {
             median[name] = $2 " " $3; cpu[name] = $4 " " $5; notes[name] = ""
+            ms[name] = $2 * scale[$3]; cpums[name] = $4 * scale[$5]
             for (i = 7; i <= NF; ++i) notes[name] = notes[name] " " $i
         } else if ($1 ~ /_min$/) lo[name] = $2
         else if ($1 ~ /_max$/) hi[name] = $2 " " $3
@@ -107,10 +107,16 @@ awk '
             if (!(name in median)) continue
             printf "%-26s %11s %19s %8s %11s %8s %s\n", name, median[name], lo[name] "-" hi[name], cv[name], cpu[name], target(name), notes[name]
         }
+        # The first activation beyond the engine parts it calls: the window
+        # setting up and filling its grid.
+        if ("FirstActivation" in ms && "Parts/LoadWordFiles" in ms && "Parts/SortWords" in ms)
+            printf "%-26s %8.3f ms %19s %8s %8.3f ms  (FirstActivation less the two parts, of the medians)\n",
+                "the window itself", ms["FirstActivation"] - ms["Parts/LoadWordFiles"] - ms["Parts/SortWords"], "", "",
+                cpums["FirstActivation"] - cpums["Parts/LoadWordFiles"] - cpums["Parts/SortWords"]
     }' "$results/windows.txt"
 echo
 echo "start-up and peak memory: medians (min-max) over $rounds rounds in turns, $settle_ms ms after the map;"
-echo "targets: 1.2x the floor"
+echo "targets: 1.05x the floor (a window that shows one label)"
 # startwatch prints one line a run; the counted rounds' medians (with their
 # range), and the ratio of every program to each one given after it (the
 # last is the floor): of the medians, and as the median of each round's own

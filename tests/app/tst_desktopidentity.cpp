@@ -1,6 +1,12 @@
 // SPDX-License-Identifier: MIT
 // What the program tells the desktop: its application name (the class of its
 // windows on X11), its menu entry's id and its icon.
+//
+// The icon is the program's own, at the four sizes its windows carry (the
+// desktop takes larger ones from the installed theme icon), read without the
+// image format plugins: each size is put into the window's icon property at
+// start-up, and guessing a format loads every plugin, both at a cost in
+// start-up time and memory.
 
 #include "app/DesktopIdentity.h"
 #include "tests/support/ProgramFixture.h"
@@ -9,18 +15,44 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
 #include <QTest>
+
+namespace {
+constexpr int kIconSizes[] = {16, 32, 48, 64};
+}
 
 class TestDesktopIdentity : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
+    // First: a plugin loaded by any later case stays loaded.
+    void theIconIsReadWithoutImagePlugins();
     void namesMatchTheMenuEntry();
     void theProgramCarriesItsOwnIcon_data();
     void theProgramCarriesItsOwnIcon();
     void windowsCarryTheIcon();
 };
+
+void TestDesktopIdentity::theIconIsReadWithoutImagePlugins()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("reads the libraries the process has loaded from /proc");
+#endif
+    ProgramFixture program;
+    IdentifyToDesktop();
+    QVERIFY(!QGuiApplication::windowIcon().isNull());
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    QByteArrayList plugins;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const QByteArray path = line.mid(line.lastIndexOf(' ') + 1);
+        if (path.contains("/imageformats/") && !plugins.contains(path))
+            plugins << path;
+    }
+    QVERIFY2(plugins.isEmpty(), plugins.join(", ").constData());
+}
 
 // Read from the menu entry as the desktop reads it: its file is named by the
 // id, and it starts the program by the name that is also its windows' class.
@@ -45,12 +77,11 @@ void TestDesktopIdentity::namesMatchTheMenuEntry()
 void TestDesktopIdentity::theProgramCarriesItsOwnIcon_data()
 {
     QTest::addColumn<int>("size");
-    for (const int size : {16, 32, 48, 64, 128, 256})
+    for (const int size : kIconSizes)
         QTest::addRow("%dx%d", size, size) << size;
 }
 
-// The fallback for a program that runs from the build tree, with no icon
-// theme that knows it.
+// Compiled in, so the windows have their icon wherever the program runs from.
 void TestDesktopIdentity::theProgramCarriesItsOwnIcon()
 {
     QFETCH(int, size);
@@ -69,6 +100,16 @@ void TestDesktopIdentity::windowsCarryTheIcon()
         QVERIFY(!icon.pixmap(32, 32).isNull());
         QCOMPARE(icon.cacheKey(), QGuiApplication::windowIcon().cacheKey());
     }
+    // Each size as drawn, not scaled from another.
+    QList<QSize> sizes;
+    for (const int size : kIconSizes) {
+        sizes << QSize(size, size);
+        const QImage drawn = QGuiApplication::windowIcon().pixmap(QSize(size, size)).toImage();
+        const QImage file(QStringLiteral(":/icons/%1x%1/org.plexidor.English.png").arg(size));
+        QCOMPARE(drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+            file.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+    QCOMPARE(QGuiApplication::windowIcon().availableSizes(), sizes);
 }
 
 QTEST_MAIN(TestDesktopIdentity)

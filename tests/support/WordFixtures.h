@@ -49,6 +49,8 @@ inline QByteArrayList TableEntries()
     return entries;
 }
 
+// A temporary folder that is the working directory while the object lives,
+// as the program's folder is for the program. The benchmarks use it too.
 class WordFolder
 {
 public:
@@ -61,19 +63,20 @@ public:
     WordFolder(const WordFolder &) = delete;
 
     // A file that cannot be written fails the running test: whatever it
-    // checks next would be about a file that is not there.
-    void write(const QString &name, const QByteArray &bytes) const
+    // checks next would be about a file that is not there. Outside a test
+    // (in a benchmark) the caller reads the result.
+    bool write(const QString &name, const QByteArray &bytes) const
     {
         QFile file(m_dir.filePath(name));
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
-            QTest::qFail(qPrintable("could not write " + file.fileName()), __FILE__, __LINE__);
+        if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush())
+            return true;
+        QTest::qFail(qPrintable("could not write " + file.fileName()), __FILE__, __LINE__);
+        return false;
     }
     // The three word files at once, in the order the program reads them.
-    void writeWordFiles(const QByteArray &verbs, const QByteArray &nouns, const QByteArray &adjectives) const
+    bool writeWordFiles(const QByteArray &verbs, const QByteArray &nouns, const QByteArray &adjectives) const
     {
-        write("verbs.pxd", verbs);
-        write("nouns.pxd", nouns);
-        write("adjadv.pxd", adjectives);
+        return write("verbs.pxd", verbs) && write("nouns.pxd", nouns) && write("adjadv.pxd", adjectives);
     }
     QString path(const QString &name) const { return m_dir.filePath(name); }
 
