@@ -23,13 +23,13 @@ public:
     // announces how many were found.
     void showMatches(const std::vector<int> &matches);
 
-    void Button1Click(TObject *Sender);
-    void Button3Click(TObject *Sender);
+    void Button1Click(TObject *Sender); // Search
+    void Button3Click(TObject *Sender); // About
     void FormActivate(TObject *Sender);
-    void Edit1KeyPress(TObject *Sender, char &Key);
-    void Button4Click(TObject *Sender);
-    void Button2Click(TObject *Sender);
-    void Button5Click(TObject *Sender);
+    void Edit1KeyPress(TObject *Sender, char &Key); // Enter in the search box searches
+    void Button4Click(TObject *Sender); // Help
+    void Button2Click(TObject *Sender); // Practice
+    void Button5Click(TObject *Sender); // Exit
 
 private:
     // The list is filled at the first activation only; later activations

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "app/Unit2.h"
 
-#include "practice/Practice.h"
-#include "practice/ResultPanel.h"
+#include "practice/drill/Practice.h"
+#include "practice/resultpanel/ResultPanel.h"
 #include "vcl/Accessibility.h"
-#include "vcl/Text.h"
 
 TForm2 *Form2 = nullptr;
 
@@ -26,7 +25,7 @@ void TForm2::FormActivate(TObject *)
 {
     StartPractice();
     StaticText1->Caption = NextQuestion();
-    PaintBox1->setAccessibleDescription(QString());
+    DescribeToScreenReaders(PaintBox1, "");
     AnnounceToScreenReaders(this, "");
 }
 
@@ -37,11 +36,11 @@ void TForm2::Button1Click(TObject *)
     DrawFeedback(PaintBox1->Canvas, result.feedbackText, color);
     DrawScoreChart(PaintBox1->Canvas);
     // The panel speaks only in colour and shape; say it in words too.
-    PaintBox1->setAccessibleDescription(ToDisplayString(DescribeResult(result)));
+    DescribeToScreenReaders(PaintBox1, DescribeResult(result));
     Edit1->Text = "";
     const Text question = NextQuestion();
     StaticText1->Caption = question;
-    Edit1->setFocus();
+    Edit1->SetFocus();
     // The verdict is drawn on a panel that never has the focus, and the new
     // question appears without a focus change: a screen reader hears both
     // only when they are announced.

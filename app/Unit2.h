@@ -17,10 +17,10 @@ class TForm2 : public TForm, public Ui::TForm2
 public:
     explicit TForm2(QWidget *owner = nullptr);
 
-    void Button1Click(TObject *Sender);
+    void Button1Click(TObject *Sender); // OK
     void FormActivate(TObject *Sender);
-    void Button2Click(TObject *Sender);
-    void Edit1KeyPress(TObject *Sender, char &Key);
+    void Button2Click(TObject *Sender); // Finish
+    void Edit1KeyPress(TObject *Sender, char &Key); // Enter in the answer box answers
     void PaintBox1Paint(TObject *Sender);
 };
 

@@ -32,7 +32,7 @@
 #include "app/Unit1.h"
 #include "app/Unit2.h"
 #include "bench/BenchWords.h"
-#include "practice/Practice.h"
+#include "practice/drill/Practice.h"
 #include "tests/support/ProgramFixture.h"
 #include "tests/support/WordFixtures.h"
 #include "vcl/Forms.h"

@@ -42,14 +42,7 @@ fi
 load() { cut -d' ' -f1-3 /proc/loadavg; }
 load_before=$(load)
 
-xvfb=""
-cleanup() {
-    if [ -n "$xvfb" ]; then
-        kill "$xvfb" 2>/dev/null || true
-    fi
-    rm -rf "$runtime"
-}
-trap cleanup EXIT
+trap 'rm -rf "$runtime"' EXIT
 
 echo
 echo "== in process: the windows' work on the offscreen platform ($repetitions repetitions)"
@@ -63,19 +56,10 @@ echo "(raw: $results/windows.txt)"
 
 echo
 echo "== start-up: exec to window mapped, $rounds rounds in turns after 2 warm-up rounds"
-# Xvfb picks a free display itself and writes its number once it is ready.
-displayfile="$runtime/display"
-"${priority[@]}" Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayfile" 2>"$results/xvfb.err" &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$displayfile" ] && break
-    sleep 0.1
-done
-[ -s "$displayfile" ] || { echo "bench: Xvfb did not start (see $results/xvfb.err)" >&2; exit 1; }
-display=":$(head -n 1 "$displayfile")"
-
-# The program starts in data/ so that it loads the word lists it ships.
-DISPLAY=$display "${priority[@]}" env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$dir/bench/startwatch" \
+# The program starts in data/ so that it loads the word lists it ships. The
+# X server, on a display of its own, runs at the same priority.
+"${priority[@]}" "$root/scripts/xserver.py" --size 1280x1024x24 --logs "$results/xserver" -- \
+    env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$dir/bench/startwatch" \
     --rounds "$rounds" --warmup 2 --settle "$settle_ms" --title "Plexidor English" \
     program "$root/data" "$dir/app/plexidor-english" \
     floor "$root/data" "$dir/bench/floor_window" | tee "$results/startup.txt"

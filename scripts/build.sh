@@ -8,6 +8,9 @@
 # A folder configured before is not configured again unless options are
 # given: the build itself re-runs CMake when a CMakeLists.txt has changed, so
 # a run with nothing to build ends at once.
+#
+# With PLEXIDOR_WARNINGS_AS_ERRORS=ON in the environment (CI sets it) a
+# compiler warning fails the build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=build
@@ -33,8 +36,11 @@ while [ $# -gt 0 ]; do
             ;;
     esac
 done
-if [ ${#configure[@]} -gt 0 ] || [ ! -f "$dir/CMakeCache.txt" ]; then
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${configure[@]}" >/dev/null
+warnings=${PLEXIDOR_WARNINGS_AS_ERRORS:-OFF}
+if [ ${#configure[@]} -gt 0 ] || [ ! -f "$dir/CMakeCache.txt" ] \
+    || ! grep -qx "CMAKE_COMPILE_WARNING_AS_ERROR:BOOL=$warnings" "$dir/CMakeCache.txt"; then
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_COMPILE_WARNING_AS_ERROR:BOOL="$warnings" "${configure[@]}" >/dev/null
 fi
 # Ninja itself, as `cmake --build` would run it: that saves CMake's own start,
 # a good part of the time when there is nothing to build (scripts/run.sh).

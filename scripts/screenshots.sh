@@ -5,20 +5,28 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
-for tool in Xvfb openbox xdotool import; do
-    command -v "$tool" >/dev/null || missing="${missing:-} $tool"
-done
-if [ -n "${missing:-}" ]; then
-    echo "screenshots: needs xvfb, openbox, xdotool and imagemagick (missing:$missing)" >&2
-    exit 1
+if [ "${1:-}" != --on-x-server ]; then
+    for tool in Xvfb openbox xdotool import; do
+        command -v "$tool" >/dev/null || missing="${missing:-} $tool"
+    done
+    if [ -n "${missing:-}" ]; then
+        echo "screenshots: needs xvfb, openbox, xdotool and imagemagick (missing:$missing)" >&2
+        exit 1
+    fi
+    "$root/scripts/build.sh" build --target plexidor-english >/dev/null
+    # The rest runs again on a desktop of its own.
+    exec "$root/scripts/xserver.py" --window-manager -- bash "$0" --on-x-server
 fi
-"$root/scripts/build.sh" build --target plexidor-english >/dev/null
+
+program=""
+words=$(mktemp -d)
+frames=$(mktemp -d)
+trap 'kill $program 2>/dev/null || true; rm -rf "$words" "$frames"' EXIT
 
 # A text box's cursor blinks, so one frame may show it and the next not. Of
 # frames taken over more than a blink, the darkest is the one with the cursor
 # shown: that one is kept, without the time stamps a PNG would carry, so every
 # run gives the same picture.
-frames=$(mktemp -d)
 snap() { # window file
     local best="" best_mean=2 mean frame
     for i in 1 2 3 4 5; do
@@ -34,22 +42,16 @@ snap() { # window file
     convert "$best" -strip "$2"
 }
 
-display=:77
-Xvfb $display -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $program $wm $xvfb 2>/dev/null || true; rm -rf "$frames"' EXIT
-export DISPLAY=$display
-sleep 1
-openbox >/dev/null 2>&1 &
-wm=$!
-sleep 1
+# Starts the program in folder $1 and sets $main to its main window.
+start_in() {
+    cd "$1"
+    "$root/build/app/plexidor-english" 2>/dev/null &
+    program=$!
+    main=$(xdotool search --sync --onlyvisible --name '^Plexidor English$' | head -n 1)
+    sleep 1
+}
 
-cd "$root/data"
-"$root/build/app/plexidor-english" 2>/dev/null &
-program=$!
-
-main=$(xdotool search --sync --onlyvisible --name '^Plexidor English$' | head -n 1)
-sleep 1
+start_in "$root/data"
 xdotool type --window "$main" --delay 60 "ea"
 xdotool key --window "$main" Return
 sleep 0.5
@@ -61,16 +63,10 @@ wait $program 2>/dev/null || true
 # The practice window after a few answers. The question is drawn at random,
 # so this run gets a word list of one verb whose two asked forms agree: then
 # the script knows the right answer whatever is asked.
-words=$(mktemp -d)
-trap 'kill $program $wm $xvfb 2>/dev/null || true; rm -rf "$words" "$frames"' EXIT
 echo "teach taught taught" > "$words/verbs.pxd"
 : > "$words/nouns.pxd"
 : > "$words/adjadv.pxd"
-cd "$words"
-"$root/build/app/plexidor-english" 2>/dev/null &
-program=$!
-main=$(xdotool search --sync --onlyvisible --name '^Plexidor English$' | head -n 1)
-sleep 1
+start_in "$words"
 # Tab from the search box past Search to Practice, and open it.
 xdotool key --window "$main" Tab Tab space
 practice=$(xdotool search --sync --onlyvisible --name '^Practice$' | head -n 1)

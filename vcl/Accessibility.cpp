@@ -240,4 +240,9 @@ void AnnounceToScreenReaders(TForm *form, const std::string &text)
     }
 }
 
+void DescribeToScreenReaders(QWidget *control, const std::string &text)
+{
+    control->setAccessibleDescription(ToDisplayString(text));
+}
+
 #include "Accessibility.moc"

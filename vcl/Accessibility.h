@@ -20,11 +20,17 @@
 
 #include <string>
 
+class QWidget;
 class TForm;
 
-// Once, after the toolkit's application exists.
+// Once, before the toolkit's application exists: a screen reader may ask for
+// the application's own accessible object as soon as it does.
 void InstallAccessibleRoles();
 
 // The text is the program's bytes. An empty text takes the last announcement
 // away, so that nothing stale is found in the form.
 void AnnounceToScreenReaders(TForm *form, const std::string &text);
+
+// What a screen reader says a control shows when the control itself cannot
+// say it (a paint box's drawing), in the program's bytes; empty for nothing.
+void DescribeToScreenReaders(QWidget *control, const std::string &text);

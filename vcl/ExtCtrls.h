@@ -3,10 +3,12 @@
 
 // Panels and the paint box.
 //
-// TPanel wraps QFrame and draws the designed platform's two one-pixel bevels:
-// the outer one lowered, the inner one raised, in the palette's light and
-// dark shades, on the button face colour. Children keep their designed
-// positions; the bevels take no layout space of their own.
+// TPanel wraps QFrame and draws the designed platform's one-pixel bevels, an
+// outer and an inner ring, each raised, lowered or none, in the palette's
+// light and dark shades, on the button face colour. Their defaults are the
+// platform's (outer raised, inner none); the forms set outer lowered and
+// inner raised. Children keep their designed positions; the bevels take no
+// layout space of their own.
 //
 // TPaintBox wraps a plain QWidget with a canvas and OnPaint, on its parent's
 // button face and in its parent's font. The designed platform lets a program

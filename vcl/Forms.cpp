@@ -353,7 +353,7 @@ TApplication::~TApplication()
 void TApplication::Initialize()
 {
     static int argc = 1;
-    static char name[] = "plexidor-english";
+    static char name[] = PLEXIDOR_PROGRAM_NAME;
     static char *argv[] = {name, nullptr};
     Initialize(argc, argv);
 }

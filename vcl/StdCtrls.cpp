@@ -114,6 +114,11 @@ void TEdit::setTextBytes(std::string text)
     setText(ToDisplayString(text));
 }
 
+void TEdit::SetFocus()
+{
+    setFocus(Qt::OtherFocusReason);
+}
+
 void TEdit::keyPressEvent(QKeyEvent *event)
 {
     std::string typed;

@@ -6,7 +6,8 @@
 // TEdit wraps QLineEdit. Its OnKeyPress sees each typed character before the
 // box does, Enter and Return as the carriage return 13, as the designed
 // platform hands them; a handler that sets the character to 0 swallows it.
-// Its Text is the program's bytes (UTF-8).
+// Its Text is the program's bytes (UTF-8); SetFocus gives it the keyboard
+// focus.
 //
 // TButton wraps QPushButton; OnClick fires on a click, Space, Enter or
 // keypad Enter while the button has the focus, or the button's mnemonic. No
@@ -54,6 +55,8 @@ public:
     void setTextBytes(std::string text);
 
     Property<TEdit, std::string, &TEdit::textBytes, &TEdit::setTextBytes> Text {this};
+
+    void SetFocus();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

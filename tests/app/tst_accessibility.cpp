@@ -3,6 +3,7 @@
 // interfaces: names, roles, the message boxes, what is announced after each
 // answer; and the result panel under a dark theme.
 
+#include "tests/support/Contrast.h"
 #include "tests/support/PaintBoard.h"
 #include "tests/support/ProgramFixture.h"
 #include "vcl/Accessibility.h"
@@ -323,10 +324,14 @@ void TestAccessibility::darkThemeGivesADarkPanel()
 
     QCOMPARE(image.pixelColor(1, 1), face);
     QCOMPARE(image.pixelColor(130, 120), face);
-    // The red answer stands out from the dark face: some pixels of the text
-    // are close to full red.
-    const QRect textRows(0, 107, image.width(), 14);
-    QVERIFY(CountPixels(image, textRows, [](const QColor &pixel) { return pixel.red() > 200; }) > 0);
+    // The red answer is lightened on the dark face, where the designed full
+    // red reaches only about 3:1: its text stands out more than any pixel of
+    // full red could (smoothed edges only blend it towards the face), and is
+    // still red. The exact colour is checked on solid shapes, by the canvas's
+    // tests.
+    const QColor text = StrongestInk(image, 107, 120, face);
+    QVERIFY2(ContrastRatio(text, face) > ContrastRatio(QColor(0xFF, 0, 0), face), qPrintable(text.name()));
+    QCOMPARE(text.hslHue(), 0);
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -12,6 +12,7 @@
 #include "tests/support/ProgramFixture.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
@@ -53,12 +54,24 @@ void TestDesktopIdentity::theIconIsReadWithoutImagePlugins()
     QVERIFY2(plugins.isEmpty(), plugins.join(", ").constData());
 }
 
+// Read from the menu entry as the desktop reads it: its file is named by the
+// id, and it starts the program by the name that is also its windows' class.
 void TestDesktopIdentity::namesMatchTheMenuEntry()
 {
+    QFile entry(QStringLiteral(PLEXIDOR_DESKTOP_TEMPLATE));
+    QVERIFY2(entry.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(entry.fileName()));
+    QString exec;
+    while (!entry.atEnd()) {
+        const QString line = QString::fromUtf8(entry.readLine()).trimmed();
+        if (line.startsWith(QLatin1String("Exec=")))
+            exec = line.mid(5);
+    }
+    QVERIFY(!exec.isEmpty());
+
     ProgramFixture program;
     IdentifyToDesktop();
-    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("plexidor-english"));
-    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.plexidor.English"));
+    QCOMPARE(QCoreApplication::applicationName(), exec);
+    QCOMPARE(QGuiApplication::desktopFileName() + QLatin1String(".desktop.in"), QFileInfo(entry.fileName()).fileName());
 }
 
 void TestDesktopIdentity::theProgramCarriesItsOwnIcon_data()

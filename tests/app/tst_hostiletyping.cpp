@@ -3,7 +3,7 @@
 // failing: very long texts, control characters, text that is not valid
 // Unicode, and feedback far wider than the result panel.
 
-#include "practice/Practice.h"
+#include "practice/drill/Practice.h"
 #include "tests/support/PaintBoard.h"
 #include "tests/support/ProgramFixture.h"
 

@@ -2,7 +2,7 @@
 // The practice window, opened from the real main window and driven as a user
 // would: questions, answers by Enter and OK, the result panel, Finish.
 
-#include "practice/Practice.h"
+#include "practice/drill/Practice.h"
 #include "tests/support/PaintBoard.h"
 #include "tests/support/ProgramFixture.h"
 
@@ -102,7 +102,6 @@ void TestPracticeWindow::firstOpening()
         const PanelPixels pixels = panelPixels();
         QCOMPARE(pixels.green + pixels.red + pixels.textGreen + pixels.textRed, 0);
     });
-    QVERIFY(!QTest::currentTestFailed());
     QVERIFY(Form2->isHidden());
 }
 

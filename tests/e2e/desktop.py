@@ -18,17 +18,18 @@ started here are ended here.
 
 import os
 import re
-import select
 import shutil
-import signal
 import subprocess
+import sys
 import tempfile
 import time
 import unittest
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
+from xserver import OPENBOX, TIMEOUT, XServer, log_tails, read_line  # noqa: E402
+
 PROGRAM = os.environ.get("PLEXIDOR_PROGRAM", "")
 SCREEN_WIDTH, SCREEN_HEIGHT = 1024, 768
-TIMEOUT = 15  # seconds; generous, since CI machines are shared
 
 pyatspi = None  # imported once the desktop's buses are known
 
@@ -57,31 +58,23 @@ class Desktop:
         os.makedirs(runtime, mode=0o700)
         self.env.update(HOME=home, XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=os.path.join(home, ".config"),
                         XDG_CACHE_HOME=os.path.join(home, ".cache"), XDG_SESSION_TYPE="x11", LANG="C.UTF-8")
-        self._processes = []  # (process, own process group)
+        self.server = XServer(self.folder, self.env, f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24")
+        self.env = self.server.env  # DISPLAY, once the server has one
 
     def _spawn(self, argv, name, group=False, **kwargs):
         """Starts a process of the desktop's, its output in name.log."""
-        with open(os.path.join(self.folder, name + ".log"), "ab") as log:
-            kwargs.setdefault("stdout", log)
-            kwargs.setdefault("stderr", log)
-            kwargs.setdefault("env", self.env)
-            process = subprocess.Popen(argv, start_new_session=group, **kwargs)
-        self._processes.append((process, group))
-        return process
+        return self.server.spawn(argv, name, group, **kwargs)
 
     def start(self):
-        read_end, write_end = os.pipe()
-        self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                     f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24", "-nolisten", "tcp"], "xvfb", pass_fds=(write_end,))
-        os.close(write_end)
-        self.env["DISPLAY"] = ":" + self._read_line(read_end, "Xvfb's display number")
-        os.close(read_end)
+        self.server.start(self._session())
 
         # Services the bus starts (the accessibility bus among them) are its
         # children, in its process group, and end with it.
         bus = self._spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"], "dbus", group=True,
                           stdout=subprocess.PIPE)
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = self._read_line(bus.stdout.fileno(), "the session bus address")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = read_line(bus.stdout.fileno(), "the session bus address")
+        if not self.env["DBUS_SESSION_BUS_ADDRESS"]:
+            raise AssertionError("the session bus ended before it gave its address")
         # What a screen reader does when it starts: turn accessibility on.
         # Asking the bus for it starts the accessibility bus, which Qt then
         # finds through the session bus.
@@ -101,10 +94,13 @@ class Desktop:
         pyatspi = module
         return self
 
+    def _session(self):
+        """The clients that start with the X server: openbox. When one cannot
+        stay on the display Xvfb picked, the server starts again on another."""
+        return [OPENBOX]
+
     def _start_window_manager(self):
-        self._spawn(["openbox", "--sm-disable"], "openbox")
-        wait_until(lambda: "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]),
-                   what="the window manager")
+        """A desktop whose window manager needs the session bus starts it here."""
 
     def program_env(self):
         """The environment the program starts in."""
@@ -120,40 +116,15 @@ class Desktop:
     def window_shown(self, program, title):
         return program.has_window(title)
 
-    def stop(self):
-        for process, group in reversed(self._processes):
-            if process.poll() is None:
-                try:
-                    if group:
-                        os.killpg(process.pid, signal.SIGTERM)
-                    else:
-                        process.terminate()
-                    process.wait(timeout=5)
-                except ProcessLookupError:
-                    pass
-                except subprocess.TimeoutExpired:
-                    if group:
-                        os.killpg(process.pid, signal.SIGKILL)
-                    else:
-                        process.kill()
-                process.wait()
-            for stream in (process.stdout, process.stderr):
-                if stream:
-                    stream.close()
-        self._processes.clear()
-        shutil.rmtree(self.folder, ignore_errors=True)
-
-    @staticmethod
-    def _read_line(fd, what):
-        data = b""
-        deadline = time.monotonic() + TIMEOUT
-        while not data.endswith(b"\n"):
-            ready, _, _ = select.select([fd], [], [], max(0.0, deadline - time.monotonic()))
-            chunk = os.read(fd, 256) if ready else b""
-            if not chunk:
-                raise AssertionError(f"no {what}")
-            data += chunk
-        return data.decode().strip()
+    def stop(self, failed=False):
+        """Ends the desktop's processes. After a failure their logs (the X
+        server's, the window manager's, the program's...) go to the test's
+        output, and the folder stays."""
+        self.server.stop()
+        if failed:
+            print(f"\nThe desktop's logs:\n{log_tails(self.folder)}(kept in {self.folder})", file=sys.stderr)
+        else:
+            shutil.rmtree(self.folder, ignore_errors=True)
 
     def run(self, argv, check=False):
         result = subprocess.run(argv, env=self.env, capture_output=True, text=True, timeout=TIMEOUT)
@@ -185,7 +156,10 @@ class Desktop:
         self.xdotool("click", 1)
 
     def minimise(self, window):
+        # --sync waits for the window to be unmapped; the window manager
+        # sets WM_STATE to Iconic after that, in its own time.
         self.xdotool("windowminimize", "--sync", window)
+        wait_until(lambda: self.window_state(window) == "Iconic", what="the window to be minimised")
 
     def window_state(self, window):
         out = self.run(["xprop", "-id", str(window), "WM_STATE"])
@@ -221,6 +195,9 @@ class WaylandDesktop(Desktop):
 
     SOCKET = "wayland-plexidor"
     BACKGROUND = (0x20, 0x40, 0x60)
+
+    def _session(self):
+        return []  # weston needs the session bus, so it starts after it
 
     def _start_window_manager(self):
         config = os.path.join(self.folder, "weston.ini")
@@ -463,16 +440,25 @@ class DesktopTest(unittest.TestCase):
     def setUpClass(cls):
         if not PROGRAM or not os.access(PROGRAM, os.X_OK):
             raise AssertionError("PLEXIDOR_PROGRAM must name the built program")
+        cls.failed = False
         cls.desktop = cls.desktop_class()
         try:
             cls.desktop.start()
         except BaseException:
-            cls.desktop.stop()
+            cls.desktop.stop(failed=True)
             raise
 
     @classmethod
     def tearDownClass(cls):
-        cls.desktop.stop()
+        cls.desktop.stop(cls.failed)
+
+    def run(self, result=None):
+        result = result or self.defaultTestResult()
+        problems = len(result.failures) + len(result.errors)
+        super().run(result)
+        if len(result.failures) + len(result.errors) > problems:
+            type(self).failed = True
+        return result
 
     def start_program(self, verbs=b"", nouns=b"", adjadv=b"", missing=()):
         """Starts the program on word files of the test's own, and waits for

@@ -73,7 +73,7 @@ class TestPracticeWindow(DesktopTest):
         d.keys("Tab", "Tab", "space")
         wait_until(lambda: not program.has_window("Practice"), what="the practice window to close")
         wait_until(lambda: d.active_window() == main, what="the main window to be active again")
-        # The main window takes input again: About is two tabs on from Practice.
+        # The main window takes input again: About is one Tab on from Practice.
         d.keys("Tab", "space")
         program.window("About Plexidor English")
         d.keys("Return")

@@ -22,10 +22,8 @@ strace -o /dev/null true 2>/dev/null || { echo "SKIP: strace may not trace here"
 
 work=$(mktemp -d)
 runner=""
-xserver=""
 cleanup() {
     [ -n "$runner" ] && kill -TERM "$runner" 2>/dev/null
-    [ -n "$xserver" ] && kill -TERM "$xserver" 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -207,51 +205,41 @@ echo "== started in an empty folder"
 mkdir "$work/empty"
 run_traced "$work/empty" "$root$exec_line" "$work/empty.log" verbs.pxd=ENOENT
 
-# On a real X server: the main window's class is the one the desktop entry
-# names, and it carries an icon.
-check_on_x_server() {
-    exec 3>"$work/display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    xserver=$!
-    exec 3>&-
-    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-    if [ ! -s "$work/display" ]; then
-        echo "(Xvfb did not start: the window's class and icon are not checked)"
-        cat "$work/xvfb.log"
-        return
-    fi
-    local display window="" class
-    display=:$(head -n 1 "$work/display")
-    (cd "$root$path" && exec env DISPLAY="$display" QT_QPA_PLATFORM=xcb timeout 60 "$root$exec_line") &
-    runner=$!
+# On a real X server of its own (see scripts/xserver.py): the main window's
+# class is the one the desktop entry names, and it carries an icon. Runs in a
+# shell of the server's, so it reports a failure by its exit code.
+check_window() {
+    local window="" class status=0
+    problem() { echo "FAIL: $*"; status=1; }
+    (cd "$root$path" && exec env QT_QPA_PLATFORM=xcb timeout 60 "$root$exec_line") &
+    local program=$!
     for _ in $(seq 200); do
         # Read to the end: a reader that stops early would break the pipe.
-        window=$(DISPLAY=$display xwininfo -root -children 2>/dev/null |
+        window=$(xwininfo -root -children 2>/dev/null |
             awk '/"Plexidor English"/ && !found { found = $1 } END { print found }' || true)
-        [ -n "$window" ] && DISPLAY=$display xwininfo -id "$window" | grep IsViewable >/dev/null && break
+        [ -n "$window" ] && xwininfo -id "$window" | grep IsViewable >/dev/null && break
         window=""
         sleep 0.1
     done
     if [ -z "$window" ]; then
-        fail "no main window was mapped on $display"
+        problem "no main window was mapped on $DISPLAY"
     else
-        class=$(DISPLAY=$display xprop -id "$window" WM_CLASS)
+        class=$(xprop -id "$window" WM_CLASS)
         echo "$class"
-        [[ $class == *", \"$wm_class\"" ]] || fail "the window's $class does not end in the entry's $wm_class"
-        DISPLAY=$display xprop -id "$window" _NET_WM_ICON | grep "Icon (16 x 16)" >/dev/null \
-            || fail "the main window carries no 16 x 16 icon"
+        [[ $class == *", \"$wm_class\"" ]] || problem "the window's $class does not end in the entry's $wm_class"
+        xprop -id "$window" _NET_WM_ICON | grep "Icon (16 x 16)" >/dev/null \
+            || problem "the main window carries no 16 x 16 icon"
     fi
-    kill -TERM "$runner" 2>/dev/null
-    wait "$runner" || true
-    runner=""
+    kill -TERM "$program" 2>/dev/null
+    wait "$program" || true
+    return "$status"
 }
 
 if command -v Xvfb >/dev/null && command -v xwininfo >/dev/null && command -v xprop >/dev/null; then
     echo "== on an X server"
-    check_on_x_server
-    kill -TERM "$xserver" 2>/dev/null
-    wait "$xserver" || true
-    xserver=""
+    export root path exec_line wm_class
+    export -f check_window
+    "$(dirname "$0")/../../scripts/xserver.py" -- bash -c check_window || fail "the checks on an X server failed"
 else
     echo "(Xvfb, xwininfo or xprop is not installed: the window's class and icon are not checked)"
 fi

@@ -2,7 +2,7 @@
 // The practice drill: the random sequence, the choice of question, the check
 // of an answer and the score.
 
-#include "practice/Practice.h"
+#include "practice/drill/Practice.h"
 #include "tests/support/ProgramState.h"
 
 #include <QByteArrayList>

@@ -2,8 +2,8 @@
 // The practice window's result panel: the score disc and the feedback text,
 // checked on the pixels a real paint box renders.
 
-#include "practice/Practice.h"
-#include "practice/ResultPanel.h"
+#include "practice/drill/Practice.h"
+#include "practice/resultpanel/ResultPanel.h"
 #include "tests/support/Contrast.h"
 #include "tests/support/PaintBoard.h"
 #include "tests/support/ProgramState.h"
@@ -59,18 +59,6 @@ int marksIn(const QImage &image, int top, int bottom, const QColor &face = kLigh
     return CountPixels(image, rows, [&face](const QColor &pixel) { return pixel != face; });
 }
 
-// The colour in the rows that stands out most from the button face: the
-// text's own colour, since smoothing only blends its edges towards the face.
-QColor strongestInk(const QImage &image, int top, int bottom, const QColor &face)
-{
-    QColor strongest = face;
-    for (int y = top; y <= bottom; ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (ContrastRatio(image.pixelColor(x, y), face) > ContrastRatio(strongest, face))
-                strongest = image.pixelColor(x, y);
-    return strongest;
-}
-
 // The middle of the columns that have marks in the rows (text is smoothed, so
 // its edges are blends rather than its colour).
 double marksCentre(const QImage &image, int top, int bottom)
@@ -90,8 +78,6 @@ private Q_SLOTS:
 
     void scoreWedgeEnd_data();
     void scoreWedgeEnd();
-    void feedbackTextLeft_data();
-    void feedbackTextLeft();
 
     void noChartBeforeTheFirstAnswer();
     void scoreChartShares_data();
@@ -137,26 +123,6 @@ void TestResultPanel::scoreWedgeEnd()
     QFETCH(int, answers);
     QFETCH(QPoint, end);
     QCOMPARE(ScoreWedgeEnd(correct, answers), end);
-}
-
-void TestResultPanel::feedbackTextLeft_data()
-{
-    QTest::addColumn<int>("width");
-    QTest::addColumn<int>("left");
-
-    QTest::newRow("empty") << 0 << 67;
-    QTest::newRow("one pixel: rounds down") << 1 << 67;
-    QTest::newRow("two pixels") << 2 << 66;
-    QTest::newRow("odd width") << 41 << 47;
-    QTest::newRow("the whole panel") << 135 << 0;
-    QTest::newRow("wider than the panel") << 200 << -33;
-}
-
-void TestResultPanel::feedbackTextLeft()
-{
-    QFETCH(int, width);
-    QFETCH(int, left);
-    QCOMPARE(FeedbackTextLeft(width), left);
 }
 
 void TestResultPanel::noChartBeforeTheFirstAnswer()
@@ -349,7 +315,7 @@ void TestResultPanel::coloursOnADarkFace()
     DrawScoreChart(area.box->Canvas);
     const QImage image = area.render();
 
-    const QColor text = strongestInk(image, 107, 120, kDarkFace);
+    const QColor text = StrongestInk(image, 107, 120, kDarkFace);
     const QColor pie = image.pixelColor(onDisc(angle));
     for (const QColor &drawn : {text, pie}) {
         QVERIFY2(ContrastRatio(drawn, kDarkFace) >= 4.5, qPrintable(drawn.name()));

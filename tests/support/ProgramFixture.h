@@ -69,19 +69,26 @@ private:
 
 // Opens the practice window with the Practice button, runs the steps while
 // it is open modally, and closes it afterwards if the steps did not. The
-// click returns when the window's modal loop ends.
+// click returns when the window's modal loop ends. A window that never
+// becomes active fails the test, and its steps are not run.
 template <class Steps> void WhilePracticeIsOpen(Steps steps)
 {
-    QTimer::singleShot(0, Form1, [&] {
+    bool opened = false;
+    // Ends with this call: steps that never ran cannot run later.
+    QTimer whileOpen;
+    whileOpen.setSingleShot(true);
+    QObject::connect(&whileOpen, &QTimer::timeout, Form1, [&] {
         // Not qWaitForWindowActive: a window counts as active for it while
         // the window it is transient for has the focus.
-        if (!QTest::qWaitFor([] { return QApplication::activeWindow() == Form2; }))
-            qWarning("the practice window did not become active");
-        steps();
+        opened = QTest::qWaitFor([] { return QApplication::activeWindow() == Form2; });
+        if (opened)
+            steps();
         if (Form2->isVisible())
             Form2->Close();
     });
+    whileOpen.start(0);
     QTest::mouseClick(Form1->Button2, Qt::LeftButton);
+    QVERIFY2(opened, "the practice window did not become active");
 }
 
 // Types the answer into the open practice window and sends it, by Enter or

@@ -5,7 +5,7 @@
 // program starts with it. Every test that changes either starts from here;
 // tests of the words alone need only ClearWordTable.
 
-#include "practice/Practice.h"
+#include "practice/drill/Practice.h"
 #include "tests/support/WordFixtures.h"
 
 inline void ResetProgramState()

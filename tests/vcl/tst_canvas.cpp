@@ -7,6 +7,8 @@
 #include <QFontMetrics>
 #include <QTest>
 
+#include <cmath>
+
 namespace {
 
 // A box (X1, Y1, X2, Y2) as the canvas calls take it.
@@ -61,6 +63,8 @@ class TestCanvas : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void contrastOracleGivesThePublishedFigures_data();
+    void contrastOracleGivesThePublishedFigures();
     void colours_data();
     void colours();
     void fixedColoursOnADarkFace_data();
@@ -88,6 +92,35 @@ private Q_SLOTS:
 
     void sharpAtDevicePixelRatio2();
 };
+
+// The tests' contrast oracle (tests/support/Contrast.h) against figures the
+// accessibility guidelines and their checkers publish, to two decimals.
+void TestCanvas::contrastOracleGivesThePublishedFigures_data()
+{
+    QTest::addColumn<QColor>("foreground");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<double>("ratio");
+
+    const QColor white(0xFF, 0xFF, 0xFF), black(0, 0, 0);
+    QTest::newRow("black on white") << black << white << 21.0;
+    QTest::newRow("white on black: the order does not matter") << white << black << 21.0;
+    QTest::newRow("the same colour") << QColor(0x35, 0x35, 0x35) << QColor(0x35, 0x35, 0x35) << 1.0;
+    QTest::newRow("#777777 on white: just short of 4.5") << QColor(0x77, 0x77, 0x77) << white << 4.48;
+    QTest::newRow("#767676 on white: just enough") << QColor(0x76, 0x76, 0x76) << white << 4.54;
+    QTest::newRow("half green on white") << QColor(0, 0x80, 0) << white << 5.14;
+    QTest::newRow("red on white") << QColor(0xFF, 0, 0) << white << 4.00;
+    QTest::newRow("blue on white") << QColor(0, 0, 0xFF) << white << 8.59;
+    QTest::newRow("yellow on black") << QColor(0xFF, 0xFF, 0) << black << 19.56;
+}
+
+void TestCanvas::contrastOracleGivesThePublishedFigures()
+{
+    QFETCH(QColor, foreground);
+    QFETCH(QColor, background);
+    QFETCH(double, ratio);
+    const double computed = ContrastRatio(foreground, background);
+    QVERIFY2(std::abs(computed - ratio) < 0.006, qPrintable(QString::number(computed)));
+}
 
 void TestCanvas::colours_data()
 {

@@ -20,5 +20,3 @@ void DrawScoreChart(TCanvas *canvas);
 // is rounded to single precision, which decides some pixels: 1 of 4 gives
 // (114, 53), not (115, 53). Meant for answerCount > 0.
 QPoint ScoreWedgeEnd(int correctCount, int answerCount);
-// The feedback text's left edge, for a text textWidth pixels wide.
-int FeedbackTextLeft(int textWidth);

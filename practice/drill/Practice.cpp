@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "practice/Practice.h"
+#include "practice/drill/Practice.h"
 
 #include <algorithm>
 #include <ctime>

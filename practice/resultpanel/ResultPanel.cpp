@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "practice/ResultPanel.h"
+#include "practice/resultpanel/ResultPanel.h"
 
-#include "practice/Practice.h"
+#include "practice/drill/Practice.h"
 
 #include <cmath>
 #include <numbers>
@@ -18,6 +18,12 @@ constexpr int kWedgeStartX = 66, kWedgeStartY = 0;
 
 constexpr int kFeedbackTop = 107;
 
+// The feedback text's left edge, for a text textWidth pixels wide.
+int feedbackTextLeft(int textWidth)
+{
+    return kCentreX - textWidth / 2;
+}
+
 } // namespace
 
 QPoint ScoreWedgeEnd(int correctCount, int answerCount)
@@ -29,11 +35,6 @@ QPoint ScoreWedgeEnd(int correctCount, int answerCount)
     return QPoint(int(kCentreX + kRadius * std::sin(double(angle))), int(kCentreY - kRadius * std::cos(double(angle))));
 }
 
-int FeedbackTextLeft(int textWidth)
-{
-    return kCentreX - textWidth / 2;
-}
-
 void DrawFeedback(TCanvas *canvas, const Text &text, TColor color)
 {
     canvas->Brush.Color = clBtnFace;
@@ -42,7 +43,7 @@ void DrawFeedback(TCanvas *canvas, const Text &text, TColor color)
     const int width = canvas->TextWidth(text);
     canvas->Font.Color = color;
     // The brush is still the button face, so the text's cell matches the panel.
-    canvas->TextOut(FeedbackTextLeft(width), kFeedbackTop, text);
+    canvas->TextOut(feedbackTextLeft(width), kFeedbackTop, text);
 }
 
 void DrawScoreChart(TCanvas *canvas)
