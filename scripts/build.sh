@@ -37,8 +37,11 @@ while [ $# -gt 0 ]; do
     esac
 done
 warnings=${PLEXIDOR_WARNINGS_AS_ERRORS:-OFF}
-if [ ${#configure[@]} -gt 0 ] || [ ! -f "$dir/CMakeCache.txt" ] \
-    || ! grep -qx "CMAKE_COMPILE_WARNING_AS_ERROR:BOOL=$warnings" "$dir/CMakeCache.txt"; then
+configured=""
+[ -f "$dir/CMakeCache.txt" ] && configured=$(sed -n 's/^CMAKE_COMPILE_WARNING_AS_ERROR:[A-Z]*=//p' "$dir/CMakeCache.txt")
+# Configured again when warnings should now count otherwise: a folder that CI
+# configured does not keep failing a developer's build on them.
+if [ ${#configure[@]} -gt 0 ] || [ ! -f "$dir/CMakeCache.txt" ] || [ "${configured:-OFF}" != "$warnings" ]; then
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_COMPILE_WARNING_AS_ERROR:BOOL="$warnings" "${configure[@]}" >/dev/null
 fi

@@ -54,24 +54,18 @@ void TestDesktopIdentity::theIconIsReadWithoutImagePlugins()
     QVERIFY2(plugins.isEmpty(), plugins.join(", ").constData());
 }
 
-// Read from the menu entry as the desktop reads it: its file is named by the
-// id, and it starts the program by the name that is also its windows' class.
+// The menu entry's file is named by the id the program gives the desktop.
+// The entry names the program by its installed path and the windows' class
+// as configured at install time, so the package test checks those on the
+// installed entry and on a real window's WM_CLASS.
 void TestDesktopIdentity::namesMatchTheMenuEntry()
 {
-    QFile entry(QStringLiteral(PLEXIDOR_DESKTOP_TEMPLATE));
-    QVERIFY2(entry.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(entry.fileName()));
-    QString exec;
-    while (!entry.atEnd()) {
-        const QString line = QString::fromUtf8(entry.readLine()).trimmed();
-        if (line.startsWith(QLatin1String("Exec=")))
-            exec = line.mid(5);
-    }
-    QVERIFY(!exec.isEmpty());
+    const QFileInfo entry(QStringLiteral(PLEXIDOR_DESKTOP_TEMPLATE));
+    QVERIFY2(entry.isFile(), qPrintable(entry.filePath()));
 
     ProgramFixture program;
     IdentifyToDesktop();
-    QCOMPARE(QCoreApplication::applicationName(), exec);
-    QCOMPARE(QGuiApplication::desktopFileName() + QLatin1String(".desktop.in"), QFileInfo(entry.fileName()).fileName());
+    QCOMPARE(QGuiApplication::desktopFileName() + QLatin1String(".desktop.in"), entry.fileName());
 }
 
 void TestDesktopIdentity::theProgramCarriesItsOwnIcon_data()

@@ -59,8 +59,9 @@ void TestWordFiles::lineFormat_data()
     QTest::newRow("CR LF like LF") << QByteArray("a b c\r\nd e\r\n") << QByteArrayList {"a|b|c", "d|e|"};
     QTest::newRow("CR dropped anywhere") << QByteArray("a\rb c\r\r\n") << QByteArrayList {"ab|c|"};
     // Word lists made on Windows: an 8-bit code page and CR LF line ends.
-    QTest::newRow("Windows-1252 with CR LF") << QByteArray("na\xefve na\xefver na\xefvest\r\n\x80uro \x93q\x94\r\n")
-                                             << QByteArrayList {"na\xefve|na\xefver|na\xefvest", "\x80uro|\x93q\x94|"};
+    QTest::newRow("Windows-1252 with CR LF")
+        << QByteArray("na\xefve na\xefver na\xefvest\r\n\x80uro \x93q\x94\r\n")
+        << QByteArrayList {"na\xc3\xafve|na\xc3\xafver|na\xc3\xafvest", "\xe2\x82\xacuro|\xe2\x80\x9cq\xe2\x80\x9d|"};
     QTest::newRow("CR-only line ends join") << QByteArray("a b\rc\r") << QByteArrayList {"a|bc|"};
     QTest::newRow("last line without line feed") << QByteArray("a b c\nd e f") << QByteArrayList {"a|b|c", "d|e|f"};
     QTest::newRow("slash kept in the form") << QByteArray("learn learnt/learned learnt/learned\n")
