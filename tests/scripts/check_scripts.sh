@@ -6,6 +6,8 @@
 #
 # Usage: check_scripts.sh SOURCE_DIR
 set -euo pipefail
+# CI builds with warnings as errors; these checks are of a developer's build.
+unset PLEXIDOR_WARNINGS_AS_ERRORS
 
 source_dir=$1
 work=$(mktemp -d)
