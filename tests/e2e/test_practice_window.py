@@ -65,8 +65,10 @@ class TestPracticeWindow(DesktopTest):
         # The same practice goes on: same question, same score; the repaint
         # shows the pie alone, without the old feedback text.
         self.assertEqual(self.question_text(program), question)
-        disc, text = panel(lambda disc, text: text == (0, 0), "the feedback text to be gone after restoring")
-        self.assertGreater(disc[1], 5000, "the score is kept")
+        # Restoring repaints the panel: wait for the repaint's end, the pie
+        # back and the text gone, not for a blank moment in between.
+        panel(lambda disc, text: text == (0, 0) and disc[1] > 5000,
+              "the red pie alone, the score kept and the feedback text gone, after restoring")
         self.assertTrue(program.has_window("Practice"))
 
         # Finish with the keyboard: the answer box, OK, Finish.
