@@ -15,5 +15,8 @@ export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=1:print_stack
 # The build adds -fno-sanitize-recover=all as well; these make a report from a
 # check that is recoverable anyway stop the process too.
 export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1"
+# Leaks that Qt's platform plugins leave at exit inside system libraries,
+# named one by one: any leak allocated through them is not reported.
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan-suppressions.txt:print_suppressions=0"
 
 ctest --test-dir "$root/build-asan" --output-on-failure -j2
