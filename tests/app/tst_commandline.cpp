@@ -151,8 +151,11 @@ void TestCommandLine::choice_data()
     QTest::newRow("an escape sequence escaped")
         << QStringList {"\x1b]0;owned\x07x"} << refuse << refusal("unknown argument '\\x1B]0;owned\\x07x'");
     QTest::newRow("DEL escaped") << QStringList {"-\x7f"} << refuse << refusal("unknown option '-\\x7F'");
-    QTest::newRow("letters beyond ASCII kept")
-        << QStringList {u"caf\u00e9"_qs} << refuse << refusal(u"unknown argument 'caf\u00e9'"_qs);
+    // Windows passes arguments in its ANSI code page, not as UTF-8.
+    if (!kWindowsDesktop) {
+        QTest::newRow("letters beyond ASCII kept")
+            << QStringList {u"caf\u00e9"_qs} << refuse << refusal(u"unknown argument 'caf\u00e9'"_qs);
+    }
     QTest::newRow("a value needed, escaped")
         << QStringList {"-style\n"} << refuse << refusal("unknown option '-style\\n'");
 }
@@ -221,6 +224,8 @@ void TestCommandLine::platformAndDisplayAreQtsLast_data()
 
 void TestCommandLine::platformAndDisplayAreQtsLast()
 {
+    if (!kTakesX11Options)
+        QSKIP("-display, -title and -name are X11's, refused where there is no X11");
     QFETCH(QStringList, arguments);
     QFETCH(QString, platform);
     QFETCH(QString, display);
