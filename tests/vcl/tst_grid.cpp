@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The string grid: its counts, its cells as bytes, and what it draws.
 
+#include "vcl/Accessibility.h"
 #include "vcl/Grids.h"
 
+#include <QAccessible>
 #include <QImage>
+#include <QScrollBar>
 #include <QtMath>
 
 #include <QTest>
@@ -15,6 +18,8 @@ class TestGrid : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // Screen readers see the grid through the roles the program installs.
+    void initTestCase() { InstallAccessibleRoles(); }
     void rowCount_data();
     void rowCount();
     void cellsOutsideTheGridAreDropped();
@@ -24,6 +29,9 @@ private Q_SLOTS:
     void noGlyphTouchesAGridLine_data();
     void noGlyphTouchesAGridLine();
     void oneCellIsSelectedAtAllTimes();
+    void keysMoveTheCurrentCellAndKeepItInView_data();
+    void keysMoveTheCurrentCellAndKeepItInView();
+    void theWheelScrollsByRows();
     void columnsNeverScrollSideways();
 };
 
@@ -49,7 +57,6 @@ void TestGrid::rowCount()
         grid.Cells[0][row] = "row " + std::to_string(row);
     grid.RowCount = set;
     QCOMPARE(int(grid.RowCount), rows);
-    QCOMPARE(grid.model()->rowCount(), rows);
 
     // Rows beyond the count are gone: growing again gives empty rows.
     grid.RowCount = 5;
@@ -69,8 +76,8 @@ void TestGrid::cellsOutsideTheGridAreDropped()
     grid.Cells[-1][0] = "x";
     QCOMPARE(std::string(grid.Cells[4][0]), std::string());
     QCOMPARE(std::string(grid.Cells[0][2]), std::string());
-    QCOMPARE(grid.model()->rowCount(), 2);
-    QCOMPARE(grid.model()->columnCount(), 4);
+    QCOMPARE(int(grid.RowCount), 2);
+    QCOMPARE(int(grid.ColCount), 4);
 }
 
 void TestGrid::cellsDecodeForDisplay_data()
@@ -92,7 +99,10 @@ void TestGrid::cellsDecodeForDisplay()
     TStringGrid grid;
     grid.Cells[1][1] = bytes.toStdString();
     QCOMPARE(std::string(grid.Cells[1][1]), bytes.toStdString()); // kept as bytes
-    QCOMPARE(grid.model()->index(1, 1).data().toString(), shown);
+    // As a screen reader is told it, which is as it is drawn.
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(&grid);
+    QVERIFY(table && table->tableInterface());
+    QCOMPARE(table->tableInterface()->cellAt(1, 1)->text(QAccessible::Name), shown);
 }
 
 void TestGrid::drawsCellsAndGridLinesAtTheDesignedSizes()
@@ -108,8 +118,8 @@ void TestGrid::drawsCellsAndGridLinesAtTheDesignedSizes()
     QCOMPARE(int(grid.Width), 665);
 
     // Each cell is 163 x 16 with a one-pixel line on its right and bottom.
-    QCOMPARE(grid.columnViewportPosition(1), 164);
-    QCOMPARE(grid.rowViewportPosition(1), 17);
+    QCOMPARE(grid.CellRect(1, 0), QRect(164, 0, 163, 16));
+    QCOMPARE(grid.CellRect(0, 1), QRect(0, 17, 163, 16));
     const QImage image = grid.viewport()->grab().toImage();
     const QColor base = image.pixelColor(100, 8);
     QVERIFY(image.pixelColor(163, 8) != base);
@@ -153,6 +163,10 @@ void TestGrid::noGlyphTouchesAGridLine()
         grid.viewport()->render(&image);
         return image;
     };
+    // Laid out as when shown: a scroll area places its viewport inside its
+    // frame only once it is.
+    grid.setAttribute(Qt::WA_DontShowOnScreen);
+    grid.show();
     const QImage empty = render();
     // Row 0 holds the selected cell, drawn in the highlight colour.
     const char *words[] = {"gjpqy", "bdfhkl", "Wgy", "Qjg", "Ebgy"};
@@ -198,27 +212,107 @@ void TestGrid::noGlyphTouchesAGridLine()
 void TestGrid::oneCellIsSelectedAtAllTimes()
 {
     TStringGrid grid;
-    grid.ColCount = 4; // a new column count resets the model
+    grid.ColCount = 4;
     grid.RowCount = 3;
     grid.Cells[0][2] = "see";
     grid.resize(400, 200);
     grid.show();
     QVERIFY(QTest::qWaitForWindowExposed(&grid));
-    const auto cell = [&](int row, int col) { return grid.model()->index(row, col); };
-    const auto selected = [&] { return grid.selectionModel()->selectedIndexes(); };
-    QCOMPARE(selected(), QModelIndexList {cell(0, 0)});
+    // Which cells the grid tells a screen reader are selected.
+    const auto selected = [&] {
+        QList<QPoint> cells;
+        for (QAccessibleInterface *cell :
+            QAccessible::queryAccessibleInterface(&grid)->tableInterface()->selectedCells())
+            cells << QPoint(cell->tableCellInterface()->columnIndex(), cell->tableCellInterface()->rowIndex());
+        return cells;
+    };
+    QCOMPARE(selected(), QList<QPoint> {QPoint(0, 0)});
 
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, QPoint(10, 150)); // below the last row
-    QCOMPARE(selected(), QModelIndexList {cell(0, 0)});
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::ControlModifier, grid.visualRect(cell(0, 0)).center());
-    QCOMPARE(selected(), QModelIndexList {cell(0, 0)});
+    QCOMPARE(selected(), QList<QPoint> {QPoint(0, 0)});
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::ControlModifier, grid.CellRect(0, 0).center());
+    QCOMPARE(selected(), QList<QPoint> {QPoint(0, 0)});
     QTest::keyClick(&grid, 's'); // "see" starts with it
-    QCOMPARE(selected(), QModelIndexList {cell(0, 0)});
+    QCOMPARE(selected(), QList<QPoint> {QPoint(0, 0)});
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(2, 1).center());
+    QCOMPARE(selected(), QList<QPoint> {QPoint(2, 1)});
 
-    // Rows going away under the selected cell leave it on the last row.
-    grid.setCurrentIndex(cell(2, 1));
+    // Rows going away under the selected cell leave it on the last row, and
+    // columns going away, on the last column.
+    grid.Row = 2;
+    grid.Col = 3;
     grid.RowCount = 2;
-    QCOMPARE(selected(), QModelIndexList {cell(1, 1)});
+    QCOMPARE(selected(), QList<QPoint> {QPoint(3, 1)});
+    grid.ColCount = 2;
+    QCOMPARE(selected(), QList<QPoint> {QPoint(1, 1)});
+}
+
+void TestGrid::keysMoveTheCurrentCellAndKeepItInView_data()
+{
+    // From row 10, column 1 of 100 rows of 4 columns, 10 rows shown whole.
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QPoint>("cell");
+    QTest::newRow("Up") << int(Qt::Key_Up) << Qt::KeyboardModifiers() << QPoint(1, 9);
+    QTest::newRow("Down") << int(Qt::Key_Down) << Qt::KeyboardModifiers() << QPoint(1, 11);
+    QTest::newRow("Left") << int(Qt::Key_Left) << Qt::KeyboardModifiers() << QPoint(0, 10);
+    QTest::newRow("Right") << int(Qt::Key_Right) << Qt::KeyboardModifiers() << QPoint(2, 10);
+    QTest::newRow("Page Up") << int(Qt::Key_PageUp) << Qt::KeyboardModifiers() << QPoint(1, 0);
+    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << Qt::KeyboardModifiers() << QPoint(1, 20);
+    QTest::newRow("Home") << int(Qt::Key_Home) << Qt::KeyboardModifiers() << QPoint(0, 10);
+    QTest::newRow("End") << int(Qt::Key_End) << Qt::KeyboardModifiers() << QPoint(3, 10);
+    QTest::newRow("Ctrl+Home") << int(Qt::Key_Home) << Qt::KeyboardModifiers(Qt::ControlModifier) << QPoint(0, 0);
+    QTest::newRow("Ctrl+End") << int(Qt::Key_End) << Qt::KeyboardModifiers(Qt::ControlModifier) << QPoint(3, 99);
+    QTest::newRow("a letter") << int(Qt::Key_A) << Qt::KeyboardModifiers() << QPoint(1, 10);
+}
+
+void TestGrid::keysMoveTheCurrentCellAndKeepItInView()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QPoint, cell);
+
+    TStringGrid grid;
+    grid.ColCount = 4;
+    grid.RowCount = 100;
+    grid.DefaultColWidth = 60;
+    grid.DefaultRowHeight = 16;
+    for (int row = 0; row < 100; ++row)
+        grid.Cells[0][row] = "row " + std::to_string(row);
+    grid.show();
+    // Ten whole rows and a part of the eleventh, the frame included.
+    const int frame = grid.frameWidth();
+    grid.resize(280, 10 * 17 + 8 + 2 * frame);
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    grid.setFocus();
+    grid.Row = 10;
+    grid.Col = 1;
+    QTest::keyClick(&grid, Qt::Key(key), modifiers);
+    QCOMPARE(QPoint(grid.Col, grid.Row), cell);
+
+    // The current cell is drawn whole in the viewport, in the highlight.
+    const QRect shown = grid.CellRect(cell.x(), cell.y());
+    QVERIFY2(grid.viewport()->rect().contains(shown), qPrintable(QString::number(grid.TopRow)));
+    const QImage image = grid.viewport()->grab().toImage();
+    QCOMPARE(image.pixelColor(shown.right() - 3, shown.center().y()), grid.palette().color(QPalette::Highlight));
+}
+
+void TestGrid::theWheelScrollsByRows()
+{
+    TStringGrid grid;
+    grid.RowCount = 100;
+    grid.DefaultRowHeight = 16;
+    grid.resize(300, 200);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QWheelEvent down(QPointF(50, 50), grid.viewport()->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120),
+        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(grid.viewport(), &down);
+    QCOMPARE(int(grid.TopRow), QApplication::wheelScrollLines());
+    QCOMPARE(grid.CellRect(0, int(grid.TopRow)).top(), 0);
+    // The last row shows whole at the bottom of the scroll range.
+    grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+    QVERIFY(grid.viewport()->rect().contains(grid.CellRect(0, 99)));
 }
 
 void TestGrid::columnsNeverScrollSideways()
@@ -229,14 +323,23 @@ void TestGrid::columnsNeverScrollSideways()
     grid.ColCount = 4;
     grid.RowCount = 100;
     grid.DefaultColWidth = 163;
+    grid.Cells[0][1] = "MMMM";
     grid.resize(665, 289);
     grid.show();
     QVERIFY(QTest::qWaitForWindowExposed(&grid));
     grid.setFocus();
     for (int col = 1; col < 4; ++col)
         QTest::keyClick(&grid, Qt::Key_Right);
-    QCOMPARE(grid.currentIndex().column(), 3);
-    QCOMPARE(grid.columnViewportPosition(0), 0);
+    QCOMPARE(int(grid.Col), 3);
+    // The first column's text still starts two pixels in from the left.
+    const QImage image = grid.viewport()->grab().toImage();
+    const QRect second = grid.CellRect(0, 1);
+    const QColor base = image.pixelColor(100, second.center().y());
+    bool inkAt2 = false;
+    for (int y = second.top(); y <= second.bottom(); ++y)
+        inkAt2 = inkAt2 || image.pixelColor(2, y) != base || image.pixelColor(3, y) != base;
+    QVERIFY(inkAt2);
+    QCOMPARE(second.left(), 0);
 }
 
 QTEST_MAIN(TestGrid)
