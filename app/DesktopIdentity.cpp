@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
-#include <QImageReader>
 #include <QPixmap>
+#include <QResource>
 
 const char kProgramName[] = PLEXIDOR_PROGRAM_NAME;
 const char kDesktopAppId[] = PLEXIDOR_APP_ID;
@@ -18,14 +18,17 @@ namespace {
 // 32-bit pixels, and each start-up pays for building it.
 constexpr int kWindowIconSizes[] = {16, 32, 48, 64};
 
-// Qt's built-in PNG reader, asked for by name. Left to guess, a reader tries
-// every image format plugin on the file first, and so loads them all (and
-// the libraries they link) for an image only the built-in reader reads.
-QImage readPng(const QString &path)
+// Each size is built in as its raw pixels, four bytes each (red, green, blue,
+// alpha, not premultiplied), made from the installed PNG by
+// scripts/icon_pixels.py and stored uncompressed. The image is made over them
+// where they lie: decoding PNG would map libpng and zlib and an image reader,
+// which scans every image format plugin's file first, for four small images.
+QImage windowIconImage(int size)
 {
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
+    const QResource pixels(QStringLiteral(":/icons/%1x%1.rgba").arg(size));
+    if (pixels.compressionAlgorithm() != QResource::NoCompression || pixels.size() != qint64(size) * size * 4)
+        return QImage();
+    return QImage(pixels.data(), size, size, QImage::Format_RGBA8888);
 }
 
 } // namespace
@@ -41,8 +44,7 @@ void IdentifyToDesktop()
     // theme, the desktop finds it through the menu entry anyway.
     QIcon icon;
     for (const int size : kWindowIconSizes) {
-        const QImage image
-            = readPng(QStringLiteral(":/icons/%1x%1/%2.png").arg(size).arg(QLatin1StringView(kDesktopAppId)));
+        const QImage image = windowIconImage(size);
         if (!image.isNull())
             icon.addPixmap(QPixmap::fromImage(image));
     }

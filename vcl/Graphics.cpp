@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/Graphics.h"
 
+#include "vcl/Srgb.h"
 #include "vcl/Text.h"
 
 #include <QFontMetrics>
@@ -18,13 +19,12 @@
 namespace {
 
 // Relative luminance as the accessibility guidelines define it: 0 for black,
-// 1 for white, with the sRGB curve undone.
+// 1 for white, with the sRGB curve undone. Judged as drawn, eight bits a
+// channel.
 double luminance(const QColor &color)
 {
-    const auto linear = [](double channel) {
-        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+    return 0.2126 * kLinearChannel[color.red()] + 0.7152 * kLinearChannel[color.green()]
+        + 0.0722 * kLinearChannel[color.blue()];
 }
 
 double contrast(const QColor &a, const QColor &b)

@@ -3,10 +3,10 @@
 // windows on X11), its menu entry's id and its icon.
 //
 // The icon is the program's own, at the four sizes its windows carry (the
-// desktop takes larger ones from the installed theme icon), read without the
-// image format plugins: each size is put into the window's icon property at
-// start-up, and guessing a format loads every plugin, both at a cost in
-// start-up time and memory.
+// desktop takes larger ones from the installed theme icon), built in as raw
+// pixels made from the installed PNGs, so that start-up decodes no PNG and
+// loads no image format plugin. The oracle for those pixels is Qt's own PNG
+// reader on the installed files.
 
 #include "app/DesktopIdentity.h"
 #include "tests/support/ProgramFixture.h"
@@ -16,11 +16,20 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
+#include <QResource>
 #include <QTest>
 
 namespace {
+
 constexpr int kIconSizes[] = {16, 32, 48, 64};
+
+// The installed icon of that size, as Qt's PNG reader decodes it.
+QImage installedIcon(int size)
+{
+    return QImage(QStringLiteral(":/packaging/%1x%1/%2.png").arg(size).arg(QLatin1StringView(kDesktopAppId)));
 }
+
+} // namespace
 
 class TestDesktopIdentity : public QObject
 {
@@ -75,13 +84,38 @@ void TestDesktopIdentity::theProgramCarriesItsOwnIcon_data()
         QTest::addRow("%dx%d", size, size) << size;
 }
 
-// Compiled in, so the windows have their icon wherever the program runs from.
+// Compiled in, so the windows have their icon wherever the program runs from;
+// pixel for pixel the installed PNG, so the two cannot drift apart unseen.
 void TestDesktopIdentity::theProgramCarriesItsOwnIcon()
 {
     QFETCH(int, size);
-    const QString path = QStringLiteral(":/icons/%1x%1/org.plexidor.English.png").arg(size);
-    QVERIFY2(QFile::exists(path), qPrintable(path));
-    QCOMPARE(QImage(path).size(), QSize(size, size));
+    const QImage installed = installedIcon(size);
+    QCOMPARE(installed.size(), QSize(size, size));
+    QVERIFY(installed.hasAlphaChannel());
+
+    const QResource builtIn(QStringLiteral(":/icons/%1x%1.rgba").arg(size));
+    QVERIFY2(builtIn.isValid(), qPrintable(builtIn.fileName()));
+    // Compressed, it could not be read in place; the program would leave it out.
+    QCOMPARE(builtIn.compressionAlgorithm(), QResource::NoCompression);
+    QCOMPARE(builtIn.size(), qint64(size) * size * 4);
+    const QImage pixels(builtIn.data(), size, size, QImage::Format_RGBA8888);
+
+    // Straight alpha on both sides: a premultiplied comparison would pass
+    // wrong colour under faint alpha.
+    const QImage expected = installed.convertToFormat(QImage::Format_RGBA8888);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const QRgb got = pixels.pixel(x, y), want = expected.pixel(x, y);
+            if (got != want) {
+                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is #%3, the installed PNG's is #%4: run "
+                                                "python3 scripts/icon_pixels.py after changing an icon")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(got, 8, 16, QLatin1Char('0'))
+                                     .arg(want, 8, 16, QLatin1Char('0'))));
+            }
+        }
+    }
 }
 
 void TestDesktopIdentity::windowsCarryTheIcon()
@@ -99,9 +133,8 @@ void TestDesktopIdentity::windowsCarryTheIcon()
     for (const int size : kIconSizes) {
         sizes << QSize(size, size);
         const QImage drawn = QGuiApplication::windowIcon().pixmap(QSize(size, size)).toImage();
-        const QImage file(QStringLiteral(":/icons/%1x%1/org.plexidor.English.png").arg(size));
         QCOMPARE(drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied),
-            file.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+            installedIcon(size).convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
     QCOMPARE(QGuiApplication::windowIcon().availableSizes(), sizes);
 }

@@ -3,6 +3,7 @@
 
 #include "tests/support/Contrast.h"
 #include "tests/support/PaintBoard.h"
+#include "vcl/Srgb.h"
 
 #include <QFontMetrics>
 #include <QTest>
@@ -65,6 +66,7 @@ class TestCanvas : public QObject
 private Q_SLOTS:
     void contrastOracleGivesThePublishedFigures_data();
     void contrastOracleGivesThePublishedFigures();
+    void linearChannelsFollowTheSrgbCurve();
     void colours_data();
     void colours();
     void fixedColoursOnADarkFace_data();
@@ -120,6 +122,22 @@ void TestCanvas::contrastOracleGivesThePublishedFigures()
     QFETCH(double, ratio);
     const double computed = ContrastRatio(foreground, background);
     QVERIFY2(std::abs(computed - ratio) < 0.006, qPrintable(QString::number(computed)));
+}
+
+// The compiler's table of the sRGB curve, against the C library's power.
+void TestCanvas::linearChannelsFollowTheSrgbCurve()
+{
+    for (int value = 0; value < 256; ++value) {
+        const double channel = value / 255.0;
+        const double expected = channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        QVERIFY2(std::abs(kLinearChannel[value] - expected) <= 1e-12,
+            qPrintable(QStringLiteral("%1: %2, not %3")
+                           .arg(value)
+                           .arg(kLinearChannel[value], 0, 'g', 17)
+                           .arg(expected, 0, 'g', 17)));
+    }
+    QCOMPARE(kLinearChannel[0], 0.0);
+    QCOMPARE(kLinearChannel[255], 1.0);
 }
 
 void TestCanvas::colours_data()
