@@ -26,7 +26,7 @@ run_packages=(
 # format check. A new test that needs a package adds it here.
 test_packages=(
     clang-format
-    xvfb xauth x11-utils
+    xvfb xauth x11-utils x11-xserver-utils
     clang libclang-rt-14-dev
     dpkg-dev desktop-file-utils appstream strace lintian man-db
     openbox xdotool imagemagick dbus-daemon dbus-bin at-spi2-core python3-pyatspi

@@ -149,6 +149,18 @@ class Desktop:
     def type(self, text):
         self.xdotool("type", "--delay", 40, text)
 
+    def give_keys_to(self, *letters):
+        """Puts each letter (a keysym name, such as eacute) on a spare key of
+        the keyboard map, for the programs started after this. xdotool types
+        a letter the map lacks by lending it a spare key for the moment of
+        the key press; a busy program may fetch the map only after the letter
+        is taken back, and then reads no letter at all."""
+        spare = re.findall(r"^keycode\s+(\d+) =\s*$", self.run(["xmodmap", "-pke"], check=True), re.M)
+        if len(spare) < len(letters):
+            raise AssertionError(f"no spare keys for {letters} in the keyboard map")
+        for letter, key in zip(letters, reversed(spare)):
+            self.run(["xmodmap", "-e", f"keycode {key} = {letter} {letter.capitalize()}"], check=True)
+
     def click(self, x, y):
         # Without --sync: that can wait for many seconds for a motion event.
         self.xdotool("mousemove", x, y)

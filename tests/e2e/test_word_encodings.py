@@ -16,10 +16,7 @@ WORDS = dict(verbs=b"\xef\xbb\xbfsaut\xc3\xa9 saut\xc3\xa9ed saut\xc3\xa9ed\ngo 
 class TestWordEncodings(DesktopTest):
     def type_into(self, box, text):
         """Types the text into the focused box and waits until the box holds
-        it. xdotool types a letter the keyboard map lacks (é) by mapping it
-        to a spare key first; a busy program may read that key press before
-        the new map, and get another letter or none: then the box is cleared
-        and the text typed again."""
+        it; if it never does, the box is cleared and the text typed again."""
         def holds():
             content = box.queryText()
             return content.getText(0, content.characterCount) == text
@@ -38,6 +35,8 @@ class TestWordEncodings(DesktopTest):
 
     def test_words_of_either_encoding_are_found_and_answered_as_typed(self):
         d = self.desktop
+        # A key of its own for é, as on a keyboard that has it.
+        d.give_keys_to("eacute")
         program = self.start_program(**WORDS)
         self.assertEqual(self.grid_rows(program), ["café", "go", "sauté"])
 
