@@ -250,12 +250,7 @@ class WaylandDesktop(Desktop):
         return wait_until(active, what=f"the window '{title}' to be active")
 
     def window_shown(self, program, title):
-        app = program.accessible()
-        for i in range(app.childCount):
-            child = app.getChildAtIndex(i)
-            if child and child.name == title and child.getState().contains(pyatspi.STATE_SHOWING):
-                return True
-        return False
+        return program.shown_top_level(title) is not None
 
     def program_env(self):
         env = {k: v for k, v in self.env.items() if k != "DISPLAY"}
@@ -374,16 +369,19 @@ class Program:
             return None
         return wait_until(find, what="the program on the accessibility bus")
 
+    def shown_top_level(self, title):
+        """The accessible object of the program's showing window of that
+        title, or None."""
+        app = self.accessible()
+        for i in range(app.childCount):
+            child = app.getChildAtIndex(i)
+            if child and child.name == title and child.getState().contains(pyatspi.STATE_SHOWING):
+                return child
+        return None
+
     def top_level(self, title):
         """The accessible object of one of the program's windows, by title."""
-        def search():
-            app = self.accessible()
-            for i in range(app.childCount):
-                child = app.getChildAtIndex(i)
-                if child and child.name == title and child.getState().contains(pyatspi.STATE_SHOWING):
-                    return child
-            return None
-        return wait_until(search, what=f"the window '{title}' on the accessibility bus")
+        return wait_until(lambda: self.shown_top_level(title), what=f"the window '{title}' on the accessibility bus")
 
     def find(self, role, name=None, root=None, timeout=TIMEOUT):
         """The first showing object with the role (any, for None) and the

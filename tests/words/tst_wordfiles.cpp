@@ -18,6 +18,20 @@ QByteArray lines(int count, const QByteArray &prefix)
     return bytes;
 }
 
+// Reads the bytes, written to a file, as a word file of nouns; false when
+// the file could not be opened or was not read to its end.
+bool readNounFile(const QByteArray &bytes)
+{
+    WordFolder folder;
+    folder.write("nouns.pxd", bytes);
+    std::FILE *file = std::fopen("nouns.pxd", "rb");
+    if (!file)
+        return false;
+    const ReadOutcome outcome = AppendWordEntries(file, Noun);
+    std::fclose(file);
+    return outcome == ReadOutcome::EndOfFile;
+}
+
 } // namespace
 
 class TestWordFiles : public QObject
@@ -105,13 +119,7 @@ void TestWordFiles::lineFormat()
     QFETCH(QByteArray, bytes);
     QFETCH(QByteArrayList, entries);
 
-    WordFolder folder;
-    folder.write("verbs.pxd", bytes);
-    std::FILE *file = std::fopen("verbs.pxd", "rb");
-    QVERIFY(file);
-    QCOMPARE(AppendWordEntries(file, Noun), ReadOutcome::EndOfFile);
-    std::fclose(file);
-
+    QVERIFY(readNounFile(bytes));
     QCOMPARE(TableEntries(), entries);
     for (int i = 0; i < wordCount; ++i)
         QCOMPARE(WordTable[i].kind, Noun);
@@ -162,13 +170,7 @@ void TestWordFiles::encodings()
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, entries);
 
-    WordFolder folder;
-    folder.write("nouns.pxd", bytes);
-    std::FILE *file = std::fopen("nouns.pxd", "rb");
-    QVERIFY(file);
-    QCOMPARE(AppendWordEntries(file, Noun), ReadOutcome::EndOfFile);
-    std::fclose(file);
-
+    QVERIFY(readNounFile(bytes));
     QByteArrayList expected;
     for (const QString &entry : entries)
         expected << entry.toUtf8();
