@@ -39,7 +39,8 @@ class StartMessages
 public:
     explicit StartMessages(const std::string &unreachable)
     {
-        s_unreachable = unreachable.empty() ? "plexidor-english: cannot open the window system" : unreachable;
+        s_unreachable = unreachable.empty() ? std::string(PLEXIDOR_PROGRAM_NAME) + ": cannot open the window system"
+                                            : unreachable;
         m_previous = qInstallMessageHandler(hold);
     }
     ~StartMessages()
@@ -300,6 +301,7 @@ void TForm::followOwnerState()
     else if (!m_dialog->isMinimized())
         m_dialog->showMinimized();
 }
+
 void TForm::Close()
 {
     close();

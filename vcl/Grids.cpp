@@ -64,9 +64,7 @@ void TStringGrid::reshape(int cols, int rows)
     updateScrollBar();
     // The current cell stays where it was, or moves to the nearest remaining
     // one when its row or column went away.
-    const int col = m_col, row = m_row;
-    m_col = m_row = -1;
-    moveTo(col, row);
+    moveTo(m_col, m_row);
     viewport()->update();
 }
 
