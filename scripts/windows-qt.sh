@@ -5,18 +5,37 @@
 # No Qt for Windows comes from Debian, so this cross-compiles the very version
 # the Linux build uses, with Debian's mingw-w64 and Debian's Qt host tools
 # (moc, rcc, uic). The cache key holds the version and every option below, so a
-# change of either builds a fresh SDK beside the old one.
+# change of either builds a fresh SDK beside the old one. A machine without
+# the hour takes a ready SDK of the same key instead (a seed, see below).
 #
 # Usage: bash scripts/windows-qt.sh            prints the SDK's folder on its last line
 #        bash scripts/windows-qt.sh --cached   the same, or fails at once when the
-#                                              SDK is not built yet
+#                                              SDK is neither built nor seeded yet
+#        bash scripts/windows-qt.sh --key      prints the cache key and ends
 # Environment:
 #   PLEXIDOR_QT_WINDOWS_CACHE   cache folder (default ~/.cache/plexidor-english/qt-windows)
 #   PLEXIDOR_QT_WINDOWS_JOBS    parallel build jobs (default: number of cores)
+#   PLEXIDOR_QT_WINDOWS_SEED    a folder of ready SDKs, qtbase-<version>-<key>.tar.xz
+#                               each with its .sha256; the one of the current key,
+#                               when its sum holds, is unpacked instead of building
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-qt_version=6.4.2
+
+# The source is Debian's, of the revision installed for the Linux build, so
+# that the Windows program runs the very Qt the Linux one does, security
+# fixes included. The revision the SDK was first built from keeps the key it
+# had, so an SDK built or seeded for it stays valid; any other revision is
+# part of the key and of the folder's name.
+pinned_revision=6.4.2+dfsg-10
+revision=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)
+if [[ -z $revision ]]; then
+  echo "windows-qt: qt6-base-dev is not installed: run bash scripts/setup.sh first" >&2
+  exit 1
+fi
+upstream=${revision#*:}
+upstream=${upstream%-*}
+qt_version=${upstream%%+*}
 cache=${PLEXIDOR_QT_WINDOWS_CACHE:-$HOME/.cache/plexidor-english/qt-windows}
 jobs=${PLEXIDOR_QT_WINDOWS_JOBS:-$(nproc)}
 
@@ -57,15 +76,56 @@ options=(
 patches=("$here"/windows-qt-patches/*.patch)
 
 toolchain=$here/mingw-w64-x86_64.cmake
-key=$(printf '%s\n' "$qt_version" "${options[@]}" | cat - "$toolchain" "${patches[@]}" | sha256sum | cut -c1-12)
-prefix=$cache/qtbase-$qt_version-$key
-if [[ -f $prefix/.complete ]]; then
+key_of_revision=()
+[[ $revision == "$pinned_revision" ]] || key_of_revision=("$revision")
+key=$(printf '%s\n' "$qt_version" "${options[@]}" "${key_of_revision[@]}" | cat - "$toolchain" "${patches[@]}" |
+  sha256sum | cut -c1-12)
+[[ $revision == "$pinned_revision" ]] || key=$key-${revision#"$qt_version"+}
+if [[ ${1:-} == --key ]]; then
+  echo "$key"
+  exit 0
+fi
+name=qtbase-$qt_version-$key
+prefix=$cache/$name
+
+# A seed: the SDK that this script builds, packed on a machine that had the
+# hour for it. Taken only with its sum right; anything else is built.
+take_seed()
+{
+  local seed=${PLEXIDOR_QT_WINDOWS_SEED:-} archive sum unpacked
+  [[ -n $seed ]] || return 1
+  archive=$seed/$name.tar.xz
+  if [[ ! -f $archive || ! -f $archive.sha256 ]]; then
+    echo "windows-qt: no seed for key $key in $seed" >&2
+    return 1
+  fi
+  sum=$(sha256sum "$archive" | cut -d' ' -f1)
+  if [[ $sum != "$(cut -d' ' -f1 "$archive.sha256")" ]]; then
+    echo "windows-qt: seed $archive refused: its sha256 is $sum, not the one in $archive.sha256" >&2
+    return 1
+  fi
+  # Unpacked beside the cache's folders and moved in whole: an interrupted
+  # unpack leaves no half SDK that looks complete.
+  mkdir -p "$cache"
+  unpacked=$(mktemp -d "$cache/seed-XXXXXX")
+  if ! tar -xJf "$archive" -C "$unpacked" || [[ ! -f $unpacked/$name/.complete ]]; then
+    echo "windows-qt: seed $archive does not hold $name/.complete" >&2
+    rm -rf "$unpacked"
+    return 1
+  fi
+  rm -rf "$prefix"
+  mv "$unpacked/$name" "$prefix"
+  rm -rf "$unpacked"
+  echo "windows-qt: unpacked the seed $archive" >&2
+}
+
+if [[ -f $prefix/.complete ]] || take_seed; then
   echo "windows-qt: reusing $prefix" >&2
   echo "$prefix"
   exit 0
 fi
 if [[ ${1:-} == --cached ]]; then
-  echo "windows-qt: no Qt $qt_version for Windows in $cache yet" >&2
+  echo "windows-qt: no Qt $revision for Windows in $cache yet (key $key)" >&2
   exit 1
 fi
 
@@ -74,35 +134,14 @@ mkdir -p "$work"
 start=$(date +%s)
 
 # Debian's source through a private sources list and lists folder: the
-# machine's apt configuration stays as it is. The mirror is the one this
-# machine already uses for its main suite.
+# machine's apt configuration stays as it is. The mirrors are the ones this
+# machine already uses for Debian's suites of its release, the security
+# suite included, where a fixed Qt comes from; apt itself names them.
 codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-mirror=$(
-  {
-    cat /etc/apt/sources.list 2>/dev/null | awk -v c="$codename" '
-      $1 == "deb" { for (i = 2; i <= NF; i++) if ($i !~ /^\[/ && $i !~ /\]$/ && $i !~ /=/) break;
-                    if ($(i + 1) == c) { print $i; exit } }'
-    for f in /etc/apt/sources.list.d/*.sources; do
-      [[ -f $f ]] || continue
-      awk -v c="$codename" '
-        function flush() { if (types ~ /(^| )deb( |$)/ && (" " suites " ") ~ (" " c " ")) { split(uris, u, " "); print u[1]; found = 1 }
-                           types = uris = suites = "" }
-        /^[ \t]*#/ { next }
-        /^[ \t]*$/ { flush(); if (found) exit; next }
-        { key = tolower($1); sub(/:$/, "", key); $1 = "" ; sub(/^ +/, "")
-          if (key == "types") types = $0; else if (key == "uris") uris = $0; else if (key == "suites") suites = $0 }
-        END { if (!found) flush() }' "$f"
-    done
-    for f in /etc/apt/sources.list.d/*.list; do
-      [[ -f $f ]] || continue
-      awk -v c="$codename" '
-        $1 == "deb" { for (i = 2; i <= NF; i++) if ($i !~ /^\[/ && $i !~ /\]$/ && $i !~ /=/) break;
-                      if ($(i + 1) == c) { print $i; exit } }' "$f"
-    done
-  } | head -n1
-)
-if [[ -z $mirror ]]; then
-  echo "windows-qt: found no '$codename' mirror in this machine's apt sources" >&2
+sources=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' 'Identifier: Packages' 'Origin: Debian' |
+  awk -v c="$codename" '$2 == c || index($2, c "-") == 1' | sort -u)
+if [[ -z $sources ]]; then
+  echo "windows-qt: found no Debian '$codename' mirror in this machine's apt sources" >&2
   exit 1
 fi
 
@@ -110,14 +149,15 @@ src=$work/qtbase-src
 if [[ ! -f $src/.unpacked ]]; then
   apt_dir=$work/apt
   mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
-  echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $mirror $codename main" \
-    >"$apt_dir/sources.list"
+  while read -r uri suite; do
+    echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $uri $suite main"
+  done <<<"$sources" >"$apt_dir/sources.list"
   apt_opts=(-o Dir::Etc::SourceList="$apt_dir/sources.list" -o Dir::Etc::SourceParts=/dev/null
     -o Dir::State::Lists="$apt_dir/lists" -o Dir::Cache="$apt_dir/cache"
     -o Dir::State::status=/var/lib/dpkg/status -o APT::Sandbox::User=root)
   apt-get "${apt_opts[@]}" update
   rm -rf "$work/dl" && mkdir -p "$work/dl"
-  (cd "$work/dl" && apt-get "${apt_opts[@]}" source --download-only "qt6-base=$qt_version+dfsg-10")
+  (cd "$work/dl" && apt-get "${apt_opts[@]}" source --download-only "qt6-base=$revision")
   rm -rf "$src"
   dpkg-source -x "$work"/dl/qt6-base_*.dsc "$src"
   for patch in "${patches[@]}"; do
