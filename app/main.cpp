@@ -61,6 +61,7 @@ int main(int argc, char *argv[])
         // Qt takes its own options from the real command line.
         Application->Initialize(argc, argv, windows.unreachable);
         IdentifyToDesktop();
+        MarkProgramRunning();
         Application->Title = "Plexidor English";
         Application->CreateForm(Form1);
         Application->CreateForm(Form2);

@@ -41,3 +41,13 @@ bool ShowConsoleText(const std::string &caption, const std::string &text, std::F
     std::fputs(text.c_str(), stream);
     return std::fflush(stream) == 0 && !std::ferror(stream);
 }
+
+void MarkProgramRunning()
+{
+#ifdef _WIN32
+    // The handle stays open until the process ends, however it ends; Windows
+    // then removes the mutex. In the session's own namespace, as the
+    // installer (which installs for the current user) looks for it.
+    CreateMutexW(nullptr, FALSE, L"PlexidorEnglishRunning");
+#endif
+}

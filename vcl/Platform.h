@@ -34,3 +34,9 @@ inline constexpr bool kTakesX11Options = !kWindowsDesktop;
 // nowhere, shows it in a message box with the caption instead. Returns false
 // when the text could not be written.
 bool ShowConsoleText(const std::string &caption, const std::string &text, std::FILE *stream, bool isError);
+
+// Marks the program as running, for as long as it runs, where the Windows
+// installer and uninstaller look (a named mutex, "PlexidorEnglishRunning"):
+// Windows cannot replace or remove a running program's files, so they ask
+// the learner to close it first rather than stop half-way. Nothing elsewhere.
+void MarkProgramRunning();
