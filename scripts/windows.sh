@@ -4,8 +4,10 @@
 # hour on two cores; then cached), cross-builds the program and its tests
 # into build-windows/, runs the tests under Wine, makes the installer
 # build-windows/plexidor-english-<version>-setup.exe and tries it under Wine:
-# silent install, the program started as its shortcut starts it and driven
-# by real key input, silent uninstall. Prints how long each stage took.
+# an upgrade over an older version, the program started as its shortcut
+# starts it and driven by real key input, at 100, 150 and 200 %, installing
+# while it runs, silent uninstall. Beside the installer it leaves the same
+# folder as a portable .zip. Prints how long each stage took.
 #
 # Usage: bash scripts/windows.sh
 set -euo pipefail
@@ -19,7 +21,7 @@ windows_packages=(
     dpkg-dev
     wine wine64
     nsis
-    xvfb xauth x11-utils openbox xdotool imagemagick binutils
+    xvfb xauth x11-utils openbox xdotool imagemagick binutils python3
 )
 
 timings=()
@@ -68,14 +70,16 @@ run_tests()
     env -u DISPLAY -u WAYLAND_DISPLAY ctest --test-dir "$build" --output-on-failure -j2
 }
 
-make_installer()
+# An NSIS installer of VERSION for the installed folder STAGE, as OUTFILE;
+# any further arguments go to makensis.
+nsis_installer()
 {
-    local stage_dir=$build/stage version
-    version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
-    rm -rf "$stage_dir"
-    cmake --install "$build" --prefix "$stage_dir" --strip >/dev/null
+    local version=$1 stage_dir=$2 outfile=$3 lists
+    shift 3
+    lists=$(dirname "$outfile")/$(basename "$outfile" .exe)
     # What the installer puts in and what its uninstaller takes out again,
-    # file by file.
+    # file by file. The word lists are the learner's to change: the
+    # installer's macros keep a changed one.
     (
         cd "$stage_dir"
         find . -type d ! -name . | sort | sed 's|^\./||' | while read -r dir; do
@@ -86,30 +90,72 @@ make_installer()
         done
         printf 'SetOutPath "$INSTDIR"\n'
         find . -maxdepth 1 -type f | sort | sed 's|^\./||' | while read -r file; do
-            printf 'File "%s"\n' "$stage_dir/$file"
+            case $file in
+            *.pxd) printf '!insertmacro InstallWordList "%s" "%s"\n' "$stage_dir/$file" "$file" ;;
+            *) printf 'File "%s"\n' "$stage_dir/$file" ;;
+            esac
         done
-    ) >"$build/installer-files.nsh"
+    ) >"$lists-files.nsh"
     (
         cd "$stage_dir"
         find . -type f | sort | sed 's|^\./||' | while read -r file; do
-            printf 'Delete "$INSTDIR\\%s"\n' "${file//\//\\}"
+            case $file in
+            *.pxd) printf '!insertmacro RemoveWordList "%s"\n' "$file" ;;
+            *) printf 'Delete "$INSTDIR\\%s"\n' "${file//\//\\}" ;;
+            esac
         done
         find . -mindepth 1 -type d | sort -r | sed 's|^\./||' | while read -r dir; do
             printf 'RMDir "$INSTDIR\\%s"\n' "${dir//\//\\}"
         done
-    ) >"$build/installer-unfiles.nsh"
-    installer=$build/plexidor-english-$version-setup.exe
-    makensis -V2 -DVERSION="$version" -DSTAGE="$stage_dir" \
-        -DFILES="$build/installer-files.nsh" -DUNFILES="$build/installer-unfiles.nsh" \
-        -DICON="$root/packaging/windows/plexidor-english.ico" -DOUTFILE="$installer" \
+    ) >"$lists-unfiles.nsh"
+    # The same, installed with the program: the next version's installer
+    # removes what of it that version no longer ships.
+    (
+        cd "$stage_dir"
+        find . -type f ! -name '*.pxd' | sort | sed 's|^\./||; s|/|\\|g'
+        find . -mindepth 1 -type d | sort -r | sed 's|^\./||; s|/|\\|g'
+    ) | sed 's/$/\r/' >"$lists-installed-files.txt"
+    makensis -V2 "$@" -DVERSION="$version" -DSTAGE="$stage_dir" \
+        -DFILES="$lists-files.nsh" -DUNFILES="$lists-unfiles.nsh" -DFILELIST="$lists-installed-files.txt" \
+        -DICON="$root/packaging/windows/plexidor-english.ico" -DOUTFILE="$outfile" \
         "$root/packaging/windows/installer.nsi"
+}
+
+make_installer()
+{
+    local stage_dir=$build/stage version portable
+    version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+    rm -rf "$stage_dir"
+    cmake --install "$build" --prefix "$stage_dir" --strip >/dev/null
+    installer=$build/plexidor-english-$version-setup.exe
+    nsis_installer "$version" "$stage_dir" "$installer"
     echo "windows: $(basename "$installer"), $(du -k "$installer" | cut -f1) KiB"
+
+    # The same folder, zipped, for computers where installing is not allowed.
+    portable=plexidor-english-$version
+    zip=$build/$portable-portable.zip
+    rm -rf "$build/portable" "$zip"
+    mkdir -p "$build/portable"
+    cp -r "$stage_dir" "$build/portable/$portable"
+    (cd "$build/portable" && python3 -m zipfile -c "$zip" "$portable")
+    echo "windows: $(basename "$zip"), $(du -k "$zip" | cut -f1) KiB"
+
+    # For the upgrade's test: an older version, which shipped a file that
+    # this one no longer does.
+    local older_stage=$build/older/stage
+    rm -rf "$build/older"
+    mkdir -p "$build/older"
+    cp -r "$stage_dir" "$older_stage"
+    echo "A file only version 0.9.0 shipped." >"$older_stage/old-notes.txt"
+    older_installer=$build/older/plexidor-english-0.9.0-setup.exe
+    # Compressed quickly: it is only installed over.
+    nsis_installer 0.9.0 "$older_stage" "$older_installer" "-XSetCompressor /FINAL zlib"
 }
 
 try_installer()
 {
     prepare_wine
-    bash "$root/tests/windows/installed_program.sh" "$installer" "$root/docs/windows-main-window.png"
+    bash "$root/tests/windows/installed_program.sh" "$installer" "$older_installer" "$zip" "$root/docs"
 }
 
 start=$SECONDS

@@ -12,6 +12,7 @@
 ;   STAGE    the installed folder to ship (cmake --install ... --prefix STAGE)
 ;   FILES    an include file of File lines for what STAGE holds
 ;   UNFILES  an include file of Delete and RMDir lines for the same
+;   FILELIST the same list as a text file, installed as installed-files.txt
 ;   ICON     the program's .ico
 ;   OUTFILE  the installer to write
 
@@ -26,6 +27,12 @@ RequestExecutionLevel user
 !define EXE "plexidor-english.exe"
 !define UNINSTALLER "uninstall.exe"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\PlexidorEnglish"
+; Held by the running program (vcl/Platform.cpp).
+!define RUNNING_MUTEX "PlexidorEnglishRunning"
+; The exit code of a silent install or uninstall refused because the program
+; runs: nothing was changed.
+!define EXIT_RUNNING 3
+!define INSTALLED_FILES "installed-files.txt"
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
@@ -43,6 +50,9 @@ VIAddVersionKey /LANG=1033 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (c) 2026 ${PUBLISHER}, MIT License"
 
 !include "MUI2.nsh"
+!include "LogicLib.nsh"
+!include "FileFunc.nsh"
+!include "TextFunc.nsh"
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_FINISHPAGE_RUN
@@ -54,9 +64,115 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (c) 2026 ${PUBLISHER}, MI
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
 
+; Windows cannot replace or remove the files of a running program: the
+; installer would stop half-way with "Error opening file for writing". So
+; both ask the learner to close it first; a silent run ends at once with
+; EXIT_RUNNING, having changed nothing.
+!macro CHECK_NOT_RUNNING UN
+Function ${UN}CheckNotRunning
+    retry:
+        ; SYNCHRONIZE access is all that opening it needs.
+        System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w "${RUNNING_MUTEX}") p .r0'
+        StrCmp $0 0 done
+        System::Call 'kernel32::CloseHandle(p r0)'
+        IfSilent quit
+        MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
+            "${PRODUCT} is running.$\r$\n$\r$\nClose it, then choose Retry." IDRETRY retry
+    quit:
+        SetErrorLevel ${EXIT_RUNNING}
+        Quit
+    done:
+FunctionEnd
+!macroend
+!insertmacro CHECK_NOT_RUNNING ""
+!insertmacro CHECK_NOT_RUNNING "un."
+
+Function .onInit
+    Call CheckNotRunning
+FunctionEnd
+
+Function un.onInit
+    Call un.CheckNotRunning
+FunctionEnd
+
+; A word list as it was installed: its size and its time of last change, so
+; that a list the learner changed since is told from one as shipped. Sets $R0
+; to "size high low" for the file $R1, or to "" when there is none.
+!macro STAMP_FUNCTION UN
+Function ${UN}Stamp
+    StrCpy $R0 ""
+    ClearErrors
+    GetFileTime "$R1" $R3 $R4
+    IfErrors done
+    FileOpen $R5 "$R1" r
+    IfErrors done
+    FileSeek $R5 0 END $R6
+    FileClose $R5
+    StrCpy $R0 "$R6 $R3 $R4"
+    done:
+FunctionEnd
+!macroend
+!insertmacro STAMP_FUNCTION ""
+!insertmacro STAMP_FUNCTION "un."
+
+; A word list is the learner's to change (the program reads them from its
+; folder). One that is missing, or as the last install left it, is
+; installed; one changed since is kept as it is, and stays changed.
+!macro InstallWordList SOURCE NAME
+    StrCpy $R1 "$INSTDIR\${NAME}"
+    Call Stamp
+    ReadRegStr $R2 HKCU "${UNINSTALL_KEY}" "Installed ${NAME}"
+    ${If} $R0 == ""
+    ${OrIf} $R0 == $R2
+        File "${SOURCE}"
+        Call Stamp
+        WriteRegStr HKCU "${UNINSTALL_KEY}" "Installed ${NAME}" $R0
+    ${Else}
+        DetailPrint "Kept ${NAME}, which was changed after it was installed"
+    ${EndIf}
+!macroend
+
+; The uninstaller removes a word list only as it was installed.
+!macro RemoveWordList NAME
+    StrCpy $R1 "$INSTDIR\${NAME}"
+    Call un.Stamp
+    ReadRegStr $R2 HKCU "${UNINSTALL_KEY}" "Installed ${NAME}"
+    ${If} $R0 == $R2
+        Delete "$INSTDIR\${NAME}"
+    ${ElseIf} $R0 != ""
+        DetailPrint "Kept ${NAME}, which was changed after it was installed"
+    ${EndIf}
+!macroend
+
+; Installing over an older version: its files go first, so that none it
+; shipped and this version does not is left behind. Its list names them (the
+; word lists aside); a version before the list shipped the same files.
+Function RemoveInstalledFiles
+    ClearErrors
+    FileOpen $0 "$INSTDIR\${INSTALLED_FILES}" r
+    IfErrors done
+    loop:
+        ClearErrors
+        FileRead $0 $1
+        IfErrors close
+        ${TrimNewLines} $1 $1
+        StrCmp $1 "" loop
+        ; Each line is a file or a folder (then emptied already).
+        Delete "$INSTDIR\$1"
+        RMDir "$INSTDIR\$1"
+        Goto loop
+    close:
+        FileClose $0
+    done:
+FunctionEnd
+
 Section
+    ; Started while the pages were shown?
+    Call CheckNotRunning
+    Call RemoveInstalledFiles
     SetOutPath "$INSTDIR"
     !include "${FILES}"
+    File "/oname=${INSTALLED_FILES}" "${FILELIST}"
     WriteUninstaller "$INSTDIR\${UNINSTALLER}"
 
     ; The program reads its word lists from the folder it is started in:
@@ -73,6 +189,10 @@ Section
     WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\${UNINSTALLER}" /S'
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+    ; The size that the list of installed programs shows, in KiB.
+    ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+    IntFmt $0 "0x%08X" $0
+    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $0
 SectionEnd
 
 ; As the shortcut starts it: in the install folder.
@@ -82,10 +202,12 @@ Function StartProgram
 FunctionEnd
 
 ; Removes exactly what was installed, then the folders if they are empty: a
-; folder the user chose may hold files of theirs.
+; folder the user chose may hold files of theirs, and a word list the learner
+; changed stays.
 Section "Uninstall"
     Delete "$SMPROGRAMS\${PRODUCT}.lnk"
     !include "${UNFILES}"
+    Delete "$INSTDIR\${INSTALLED_FILES}"
     Delete "$INSTDIR\${UNINSTALLER}"
     RMDir "$INSTDIR"
     DeleteRegKey HKCU "${UNINSTALL_KEY}"
