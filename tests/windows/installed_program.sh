@@ -13,7 +13,7 @@
 #   answer judged (the pie turns red), Finish and Exit with exit code 0 and
 #   no warning from Qt; with Qt's Windows Vista style;
 # - while it runs, a silent install and a silent uninstall refuse with exit
-#   code 3 and change nothing;
+#   code 3 and change nothing, and setup run by hand asks to close it;
 # - the same at 150 % and 200 % (the Wine prefix's LogPixels): the windows
 #   grow with the scale, the pie stays round and exactly red, the grid's
 #   lines keep one width; pictures of both windows at 150 %;
@@ -179,12 +179,27 @@ settled_picture()
     fail "the window $window never settled"
 }
 window_size() { xwininfo -id "$1" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }'; }
+# The window of that exact name once it is shown, within two minutes.
+# Polled rather than by xdotool's --sync, which gives up when a window it
+# looks at goes away meanwhile (Wine makes and ends windows of its own).
+visible_window()
+{
+    local window _
+    for _ in $(seq 600); do
+        window=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
+        if [ -n "$window" ]; then
+            echo "$window"
+            return 0
+        fi
+        sleep 0.2
+    done
+    return 1
+}
 # The window of that exact name, shown, and active.
 shown_window()
 {
     local name=$1 window
-    window=$(timeout 120 xdotool search --sync --onlyvisible --name "^$name\$" | head -n 1) ||
-        fail "no window '$name' appeared"
+    window=$(visible_window "$name") || fail "no window '$name' appeared"
     xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
     for _ in $(seq 50); do
         [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] && break
@@ -277,7 +292,8 @@ run_program()
 
 # While the program runs, installing or uninstalling would fail half-way on
 # Windows (Wine does not lock a running program's files): both refuse at
-# once, silently with exit code 3, and change nothing.
+# once, silently with exit code 3, and change nothing; setup run by the
+# learner asks to close the program first.
 while_running()
 {
     local before registry status
@@ -296,10 +312,21 @@ while_running()
     status=0
     wine cmd /c "$(winepath -w "$work/uninstall.bat")" || status=$?
     [ "$status" -eq 3 ] || fail "uninstalling while the program runs ended with $status, not 3"
+    # Run by the learner, setup asks to close the program; Cancel ends it.
+    wine "$installer" >/dev/null 2>&1 &
+    local asking=$! box
+    box=$(visible_window "Plexidor English Setup") || fail "setup did not ask to close the running program"
+    xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box"
+    xdotool key Escape
+    timeout 60 tail --pid="$asking" -f /dev/null || fail "setup did not end when asked to cancel"
+    status=0
+    wait "$asking" || status=$?
+    [ "$status" -eq 3 ] || fail "setup, cancelled while the program runs, ended with $status, not 3"
     [ "$(folder_state)" = "$before" ] || fail "a refused install or uninstall changed $folder"
     [ "$(registry_entry)" = "$registry" ] || fail "a refused install or uninstall changed the registry entry"
     [ -f "$shortcut" ] || fail "a refused uninstall removed the shortcut"
-    echo "installed program: while it runs, a silent install and uninstall refuse with exit code 3, changing nothing"
+    echo "installed program: while it runs, a silent install and uninstall refuse with exit code 3, setup asks" \
+        "to close it, and nothing changes"
 }
 
 uneven_lines=()
