@@ -20,7 +20,30 @@
 #include <oleauto.h>
 #include <uiautomationcore.h>
 
+// The grid patterns' interfaces, which MinGW's headers leave out: their
+// methods in the order of Microsoft's UIAutomationCore.idl. Outside the
+// anonymous namespace: GCC takes a class of internal linkage that nothing
+// here implements for one it may call directly, and calls nowhere.
+struct UiaGridProvider : IUnknown
+{
+    virtual HRESULT STDMETHODCALLTYPE GetItem(int row, int column, IRawElementProviderSimple **item) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_RowCount(int *count) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_ColumnCount(int *count) = 0;
+};
+struct UiaGridItemProvider : IUnknown
+{
+    virtual HRESULT STDMETHODCALLTYPE get_Row(int *row) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_Column(int *column) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_RowSpan(int *rows) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_ColumnSpan(int *columns) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_ContainingGrid(IRawElementProviderSimple **grid) = 0;
+};
+
 namespace {
+
+// Their interface identifiers, from the same file.
+constexpr IID GridProviderIid = {0xb17d6187, 0x0907, 0x464b, {0xa1, 0x68, 0x0e, 0xf1, 0x7a, 0x15, 0x72, 0xb1}};
+constexpr IID GridItemProviderIid = {0xd02541f1, 0xfb81, 0x4d64, {0xae, 0x32, 0xf5, 0x20, 0xf8, 0xa6, 0xdb, 0xd1}};
 
 // From Microsoft's uiautomationcoreapi.h and uiautomationclient.h.
 constexpr LPARAM UiaRootObjectIdentifier = -25;
@@ -120,11 +143,12 @@ QString name(IRawElementProviderSimple *element)
     return text;
 }
 
-// Whether the element offers the pattern.
-bool hasPattern(IRawElementProviderSimple *element, PATTERNID pattern)
+// The element's provider of the pattern, null when it has none.
+Com<IUnknown> pattern(IRawElementProviderSimple *element, PATTERNID id)
 {
     Com<IUnknown> provider;
-    return SUCCEEDED(element->GetPatternProvider(pattern, provider.out())) && provider;
+    element->GetPatternProvider(id, provider.out());
+    return provider;
 }
 
 // The element's children, first to last.
@@ -313,29 +337,43 @@ void TestUiAutomation::searchCountIsRaised()
 
 // The grid as a client walks it from the window: a table with the table
 // and grid patterns, whose children are its cells row by row, each a data
-// item with the grid item pattern and its text, the same element each time
-// the table is walked; and the current cell is the element a screen reader
-// is sent to when the focus comes to the grid or moves in it.
+// item with its text and its place in the grid, the same element whether
+// reached by walking or by the grid pattern, and each time; and the current
+// cell is the element a screen reader is sent to when the focus comes to
+// the grid or moves in it.
 void TestUiAutomation::gridIsATableOfCells()
 {
     const Com<IRawElementProviderSimple> root = rootElement(Form1);
     QVERIFY2(root, "the window returned no element");
     const Com<IRawElementProviderSimple> table = findByControlType(root.get(), TableControlType);
     QVERIFY2(table, "no table below the main window");
-    QVERIFY(hasPattern(table.get(), TablePattern));
-    QVERIFY(hasPattern(table.get(), GridPattern));
+    QVERIFY(pattern(table.get(), TablePattern));
+    const Com<UiaGridProvider> grid = pattern(table.get(), GridPattern).as<UiaGridProvider>(GridProviderIid);
+    QVERIFY(grid);
 
     // Two words, one a row: the grid's four columns.
+    int rows = 0;
+    int columns = 0;
+    QVERIFY(SUCCEEDED(grid->get_RowCount(&rows)) && SUCCEEDED(grid->get_ColumnCount(&columns)));
+    QCOMPARE(QSize(columns, rows), QSize(4, 2));
     const std::vector<Com<IRawElementProviderSimple>> cells = childElements(table.get());
-    QCOMPARE(int(cells.size()), 2 * 4);
-    for (int row = 0; row < 2; ++row) {
-        for (int column = 0; column < 4; ++column) {
+    QCOMPARE(int(cells.size()), rows * columns);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
             const QByteArray where = QByteArray::number(row) + "," + QByteArray::number(column);
-            IRawElementProviderSimple *cell = cells[std::size_t(row * 4 + column)].get();
+            IRawElementProviderSimple *cell = cells[std::size_t(row * columns + column)].get();
             QCOMPARE(controlType(cell), DataItemControlType);
-            QVERIFY2(hasPattern(cell, GridItemPattern), where);
             if (!gridText(column, row).isEmpty())
                 QCOMPARE(name(cell), gridText(column, row));
+            const Com<UiaGridItemProvider> item
+                = pattern(cell, GridItemPattern).as<UiaGridItemProvider>(GridItemProviderIid);
+            QVERIFY2(item, where);
+            QPoint place(-1, -1);
+            item->get_Column(&place.rx());
+            item->get_Row(&place.ry());
+            QCOMPARE(place, QPoint(column, row));
+            Com<IRawElementProviderSimple> byPattern;
+            QVERIFY2(SUCCEEDED(grid->GetItem(row, column, byPattern.out())) && byPattern.get() == cell, where);
         }
     }
     const std::vector<Com<IRawElementProviderSimple>> again = childElements(table.get());
@@ -345,7 +383,7 @@ void TestUiAutomation::gridIsATableOfCells()
 
     // Into the grid, then down a row and right a column.
     const auto focusedIsCurrentCell = [&] {
-        const auto at = std::size_t(Form1->StringGrid1->Row * 4 + Form1->StringGrid1->Col);
+        const auto at = std::size_t(Form1->StringGrid1->Row * columns + Form1->StringGrid1->Col);
         return providerKeptBy("PlexidorUiaFocusedProvider").get() == cells[at].get();
     };
     Form1->StringGrid1->setFocus();
