@@ -20,6 +20,7 @@ windows_packages=(
     wine wine64
     nsis
     xvfb xauth x11-utils openbox xdotool imagemagick binutils
+    python3 # scripts/xserver.py, the display of tests/uiautomation
 )
 
 timings=()
