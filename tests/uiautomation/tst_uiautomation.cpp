@@ -247,6 +247,9 @@ private:
         }
         return notifications;
     }
+    // The texts raised on the window as kind Other, processing
+    // ImportantMostRecent; one raised elsewhere or otherwise is in the list
+    // too, marked, so that a failed comparison shows it.
     QStringList raisedTexts(QWidget *window) const
     {
         QStringList texts;
