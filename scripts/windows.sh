@@ -21,7 +21,8 @@ windows_packages=(
     dpkg-dev
     wine wine64
     nsis
-    xvfb xauth x11-utils openbox xdotool imagemagick binutils python3
+    xvfb xauth x11-utils openbox xdotool imagemagick binutils
+    python3 # scripts/xserver.py, the display of the tests under Wine
 )
 
 timings=()

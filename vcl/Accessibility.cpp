@@ -6,6 +6,7 @@
 #include "vcl/Grids.h"
 #include "vcl/StdCtrls.h"
 #include "vcl/Text.h"
+#include "vcl/UiaNotification.h"
 
 #include <QAccessible>
 #include <QAccessibleObject>
@@ -426,6 +427,8 @@ void AnnounceToScreenReaders(TForm *form, const std::string &text)
         notify(announcement, QAccessible::NameChanged);
         notify(announcement, QAccessible::ObjectShow);
     }
+    // Qt's bridge to Windows passes none of those events on.
+    RaiseUiaNotification(form, announcement->text);
 }
 
 void DescribeToScreenReaders(QWidget *control, const std::string &text)

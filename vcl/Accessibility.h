@@ -18,7 +18,9 @@
 // screen: a notification object, which paints nothing, becomes showing with
 // the text as its name, and screen readers speak that whatever has the
 // focus. Widgets have no live regions, and Qt does not pass its own alert
-// events on to the desktop's accessibility bus.
+// events on to the desktop's accessibility bus. Qt's bridge to Windows' UI
+// Automation passes none of the notification's events on either: there the
+// text is also raised as a UI Automation notification (UiaNotification.h).
 
 #include <string>
 
