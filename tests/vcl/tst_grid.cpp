@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QImage>
+#include <QScreen>
 #include <QScrollBar>
 #include <QtMath>
 
@@ -218,6 +219,9 @@ void TestGrid::gridLinesAreOneWidthAtEveryScale_data()
     QTest::addColumn<qreal>("scale");
     for (const qreal scale : {1.0, 1.25, 1.5, 1.75, 2.0})
         QTest::newRow(qPrintable(QString::number(scale) + "x")) << scale;
+    // At the screen's own scale: CTest runs this at 1.5 and 2 times too
+    // (QT_SCALE_FACTOR, CMakeLists.txt).
+    QTest::newRow("the screen's scale") << 0.0;
 }
 
 // The whole grid, frame and all, drawn at a screen's scale as the window
@@ -233,12 +237,22 @@ void TestGrid::gridLinesAreOneWidthAtEveryScale()
     grid.DefaultRowHeight = 16;
     grid.RowCount = 6;
     grid.resize(400, 140);
-    grid.setAttribute(Qt::WA_DontShowOnScreen);
-    grid.show();
-    QImage image((QSizeF(grid.size()) * scale).toSize(), QImage::Format_RGB32);
-    image.setDevicePixelRatio(scale);
-    image.fill(Qt::white);
-    grid.render(&image);
+    QImage image;
+    if (scale > 0) {
+        grid.setAttribute(Qt::WA_DontShowOnScreen);
+        grid.show();
+        image = QImage((QSizeF(grid.size()) * scale).toSize(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::white);
+        grid.render(&image);
+    } else {
+        // At the scale of the screen the grid is shown on.
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        scale = grid.devicePixelRatio();
+        image = grid.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(image.width(), qRound(grid.width() * scale));
+    }
 
     // Inside the viewport, and away from the selected cell at 0, 0.
     const QRect viewport = grid.viewport()->geometry();
