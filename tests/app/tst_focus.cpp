@@ -7,7 +7,7 @@
 // looks exactly as when Tab brought it there.
 
 #include "tests/support/MessageBoxCatcher.h"
-#include "tests/support/ProgramFixture.h"
+#include "fixtures/ProgramFixture.h"
 
 #include <QApplication>
 #include <QMessageBox>

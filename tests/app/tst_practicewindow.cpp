@@ -4,7 +4,7 @@
 
 #include "practice/drill/Practice.h"
 #include "tests/support/PaintBoard.h"
-#include "tests/support/ProgramFixture.h"
+#include "fixtures/ProgramFixture.h"
 
 #include <QSignalSpy>
 #include <QTest>

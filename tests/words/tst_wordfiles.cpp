@@ -2,7 +2,7 @@
 // Reading the word files: the line format, the three files in order, files
 // that cannot be used, and the table's capacity.
 
-#include "tests/support/WordFixtures.h"
+#include "fixtures/WordFixtures.h"
 #include "words/WordFiles.h"
 #include "words/WordSearch.h"
 
