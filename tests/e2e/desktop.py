@@ -26,24 +26,12 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
-from xserver import OPENBOX, TIMEOUT, XServer, log_tails, read_line  # noqa: E402
+from xserver import OPENBOX, TIMEOUT, XServer, log_tails, read_line, wait_until  # noqa: E402
 
 PROGRAM = os.environ.get("PLEXIDOR_PROGRAM", "")
 SCREEN_WIDTH, SCREEN_HEIGHT = 1024, 768
 
 pyatspi = None  # imported once the desktop's buses are known
-
-
-def wait_until(condition, timeout=TIMEOUT, what="the condition"):
-    """Polls until condition() gives a true value, and returns it."""
-    deadline = time.monotonic() + timeout
-    while True:
-        value = condition()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise AssertionError(f"timed out after {timeout} s waiting for {what}")
-        time.sleep(0.05)
 
 
 class Desktop:
