@@ -130,11 +130,18 @@ class Desktop:
     def active_window(self):
         return int(self.xdotool("getactivewindow").strip() or 0)
 
-    def keys(self, *names):
-        """Key presses to whatever has the keyboard focus, through XTest."""
+    # Each key press names the program's window that must take it, and waits
+    # for that window to be active first: a window that exists, and is even
+    # on the accessibility bus, may not have the keyboard yet, and a key sent
+    # then goes to the window below it, or nowhere.
+    def keys(self, program, title, *names):
+        """Key presses through XTest to the program's window of that title,
+        once it is active."""
+        self.wait_active(program, title)
         self.xdotool("key", "--delay", 40, *names)
 
-    def type(self, text):
+    def type(self, program, title, text):
+        self.wait_active(program, title)
         self.xdotool("type", "--delay", 40, text)
 
     def give_keys_to(self, *letters):
