@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/CommandLine.h"
 
-#include "vcl/Platform.h"
+#include "app/Platform.h"
 
 #include <algorithm>
 #include <array>

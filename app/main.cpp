@@ -7,10 +7,10 @@
 
 #include "app/CommandLine.h"
 #include "app/DesktopIdentity.h"
+#include "app/Platform.h"
 #include "app/Unit1.h"
 #include "app/Unit2.h"
 #include "vcl/Forms.h"
-#include "vcl/Platform.h"
 
 #include <cerrno>
 #include <csignal>

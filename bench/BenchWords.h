@@ -10,7 +10,7 @@
 // the spread of first letters look like a real list. Lines are shuffled with
 // a fixed seed: a user adds words at the end of a file, and a shuffled file
 // gives the sort real work instead of an already ordered list, which would
-// flatter it. tests/support/WordFixtures.h's WordFolder writes them.
+// flatter it. fixtures/WordFixtures.h's WordFolder writes them.
 
 #include <QByteArray>
 #include <QList>

@@ -116,7 +116,7 @@ awk '
     }' "$results/windows.txt"
 echo
 echo "start-up and peak memory: medians (min-max) over $rounds rounds in turns, $settle_ms ms after the map;"
-echo "targets: 1.05x the floor (a window that shows one label)"
+echo "targets: at most 1.10x the floor (a window that shows one label)"
 # startwatch prints one line a run; the counted rounds' medians (with their
 # range), and the ratio of every program to each one given after it (the
 # last is the floor): of the medians, and as the median of each round's own

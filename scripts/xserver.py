@@ -36,6 +36,19 @@ class DisplayLost(Exception):
     """The display is not the server's own, or a client could not stay on it."""
 
 
+def wait_until(condition, timeout=TIMEOUT, what="the condition"):
+    """Polls until condition() gives a true value, and returns it; raises
+    TimeoutError naming what was awaited when it does not come in time."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise TimeoutError(f"timed out after {timeout} s waiting for {what}")
+        time.sleep(0.05)
+
+
 class XServer:
     def __init__(self, folder, env=None, size="1024x768x24"):
         self.folder = folder  # the logs: one NAME.log a process
@@ -94,15 +107,16 @@ class XServer:
 
     def _start_client(self, name, argv, ready):
         process = self.spawn(argv, name)
-        deadline = time.monotonic() + TIMEOUT
-        while not ready(self):
+
+        def started():
+            if ready(self):
+                return True
             if process.poll() is not None:
                 raise DisplayLost(f"{name} ended (exit {process.returncode}) before it was ready on {self.display}")
             if self._xvfb.poll() is not None:
                 raise DisplayLost(f"Xvfb ended (exit {self._xvfb.returncode}) while {name} started")
-            if time.monotonic() > deadline:
-                raise AssertionError(f"timed out after {TIMEOUT} s waiting for {name} on {self.display}")
-            time.sleep(0.05)
+            return False
+        wait_until(started, what=f"{name} on {self.display}")
 
     def stop(self):
         """Ends every process started here, the clients before the server."""
@@ -147,7 +161,7 @@ def read_line(fd, what):
     while not data.endswith(b"\n"):
         ready, _, _ = select.select([fd], [], [], max(0.0, deadline - time.monotonic()))
         if not ready:
-            raise AssertionError(f"timed out after {TIMEOUT} s waiting for {what}")
+            raise TimeoutError(f"timed out after {TIMEOUT} s waiting for {what}")
         chunk = os.read(fd, 256)
         if not chunk:
             break
@@ -214,7 +228,7 @@ def main():
         code = child.wait()
         if code < 0:  # ended by a signal, as a shell reports it
             code = 128 - code
-    except (RuntimeError, AssertionError) as error:
+    except (RuntimeError, TimeoutError) as error:
         print(f"xserver: {error}", file=sys.stderr)
     finally:
         if child and child.poll() is None:

@@ -9,10 +9,10 @@
 // the window, finds it never active and stays silent about every control in
 // it. InstallAccessibleRoles gives the roles of the designed platform's
 // windows instead: the main form is a frame, every other form (which the
-// program shows modally) a dialog, a panel a pane. The string grid, which
-// draws its cells itself, is a table of cells, each with its text and what
-// it holds. Message boxes are left to Qt, which exports them as alerts with
-// their caption and text.
+// program shows modally) a dialog, a panel a pane. The string grid and the
+// message boxes are left to Qt: the grid is its table view, each cell with
+// its text and what it holds (vcl/Grids.cpp gives them as the model's
+// accessible roles), and a message box an alert with its caption and text.
 //
 // AnnounceToScreenReaders says a text without changing anything on the
 // screen: a notification object, which paints nothing, becomes showing with

@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/Forms.h"
 
-#include "vcl/Accessibility.h"
-#include "vcl/StdCtrls.h"
 #include "vcl/Text.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QFont>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QIcon>
@@ -19,8 +16,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -29,80 +24,6 @@ TApplication *Application = nullptr;
 namespace {
 
 constexpr int kDesignedPixelsPerInch = 96;
-
-// What Qt says while its application is created is held back: when the
-// window system cannot be opened, Qt's warnings and its fatal message (a
-// paragraph about plugins and reinstalling, then an abort) would bury the one
-// line that matters. When it starts, what it said goes out as usual.
-class StartMessages
-{
-public:
-    explicit StartMessages(const std::string &unreachable)
-    {
-        s_unreachable = unreachable.empty() ? std::string(PLEXIDOR_PROGRAM_NAME) + ": cannot open the window system"
-                                            : unreachable;
-        m_previous = qInstallMessageHandler(hold);
-    }
-    ~StartMessages()
-    {
-        qInstallMessageHandler(m_previous);
-        for (const Held &message : s_held) {
-            const QMessageLogContext context(
-                orNull(message.file), message.line, orNull(message.function), orNull(message.category));
-            qt_message_output(message.type, context, message.text);
-        }
-        s_held.clear();
-    }
-    StartMessages(const StartMessages &) = delete;
-
-private:
-    // Copies of the context's strings: a platform plugin that failed to
-    // start may be unloaded with its own.
-    struct Held
-    {
-        QtMsgType type;
-        QByteArray file;
-        int line;
-        QByteArray function;
-        QByteArray category;
-        QString text;
-    };
-
-    static const char *orNull(const QByteArray &text) { return text.isNull() ? nullptr : text.constData(); }
-
-    static void hold(QtMsgType type, const QMessageLogContext &context, const QString &text)
-    {
-        if (type == QtFatalMsg) {
-            std::fputs((s_unreachable + "\n").c_str(), stderr);
-            std::fflush(stderr);
-            // Half made, the application must not be torn down.
-            std::_Exit(1);
-        }
-        s_held.push_back({type, context.file, context.line, context.function, context.category, text});
-    }
-
-    QtMessageHandler m_previous = nullptr;
-    static inline std::string s_unreachable;
-    static inline std::vector<Held> s_held;
-};
-
-void useDesignedFonts()
-{
-    // The designs name the fonts of their home platform. Liberation Sans has
-    // Arial's metrics, so the designed sizes fit; the style hint lets a
-    // machine without it fall back to its own sans-serif.
-    const QStringList sans {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Helvetica"),
-        QStringLiteral("sans-serif")};
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
-    QFont::insertSubstitutions(QStringLiteral("Arial"), sans);
-
-    // The application's own default font is the windows' font too, so no
-    // other font is loaded (and laid out) before the first window shows.
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    font.setStyleHint(QFont::SansSerif);
-    QApplication::setFont(font);
-}
 
 // Window managers give a box's caption what is left of its title bar beside
 // the icon and the buttons; a box as narrow as a short text leaves none, and
@@ -350,28 +271,6 @@ TApplication::~TApplication()
     m_ownApplication.reset();
     if (Application == this)
         Application = nullptr;
-}
-
-void TApplication::Initialize()
-{
-    static int argc = 1;
-    static char name[] = PLEXIDOR_PROGRAM_NAME;
-    static char *argv[] = {name, nullptr};
-    Initialize(argc, argv);
-}
-
-void TApplication::Initialize(int &argc, char **argv, const std::string &unreachable)
-{
-    // Before the toolkit's application, whose own accessible object the
-    // desktop's screen reader may ask for as soon as it exists.
-    InstallAccessibleRoles();
-    if (!QApplication::instance()) {
-        const StartMessages held(unreachable);
-        m_ownApplication = std::make_unique<QApplication>(argc, argv);
-    }
-    QApplication::setQuitOnLastWindowClosed(false);
-    useDesignedFonts();
-    DrawFocusClearly();
 }
 
 void TApplication::adopt(TForm *form)

@@ -128,11 +128,12 @@ public:
     // Creates the toolkit's application unless one exists already (as in
     // tests). The toolkit takes its own options (-platform, -style, ...) from
     // argc and argv, which must outlive the application; without them it gets
-    // the program's name alone. When it cannot open the display or platform
-    // it is given, it would abort the program: instead the one line
-    // `unreachable` (naming what could not be opened) is printed, alone, and
-    // the program ends with status 1. Whether there is a display to try at
-    // all is the caller's to decide, before this.
+    // none. When it cannot open the display or platform it is given, it would
+    // abort the program: instead the one line `unreachable` (naming the
+    // program and what could not be opened) is printed, alone, and the
+    // program ends with status 1. Whether there is a display to try at all is
+    // the caller's to decide, before this. (In vcl/Startup.cpp, above the
+    // controls and the accessibility factory that it sets up.)
     void Initialize();
     void Initialize(int &argc, char **argv, const std::string &unreachable = {});
 

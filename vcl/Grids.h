@@ -3,30 +3,32 @@
 
 // The string grid: a table of texts, addressed column first.
 //
-// TStringGrid is a QAbstractScrollArea that draws its cells itself from one
-// flat list of byte strings: a grid of a thousand rows costs one string per
-// cell, and texts are decoded for display only when a cell is painted or read
-// by a screen reader. Qt's item views would do the same work through a model,
-// a selection model, two hidden headers and a delegate, and their code is
-// most of what the program's start-up adds to an empty window's memory.
-// Reproduced: the column and row counts (a row count below 1 gives 1 row;
-// rows beyond the count are gone), one default width for every column and one
-// default height for every row, grid lines, no header row or column, cells
-// that cannot be edited, one selected cell at all times (cell 0, 0 from the
-// start; no click clears it), the arrow, page, Home and End keys, typed
+// TStringGrid wraps QTableView over a model of its own that keeps the texts
+// as bytes, two flat lists of them (the texts and what each cell holds), so
+// a grid of a thousand rows costs two strings per cell and no item objects;
+// texts are decoded for display only when a cell is painted or read by a
+// screen reader. Qt's table view gives the keys, the mouse, scrolling the
+// current cell into view and, above all, the table that screen readers
+// read. Reproduced: the column and row counts (a row count below 1 gives 1
+// row; rows beyond the count are gone), one default width for every column
+// and one default height for every row, grid lines of one width at every
+// scale, no header row or column, cells that cannot be edited, one selected
+// cell at all times (cell 0, 0 from the start; no click clears it), typed
 // letters ignored, scrolling by whole rows, a vertical scroll bar only and
 // columns that never scroll sideways, so none is ever shown cut at its left
-// edge. Screen readers see a table of cells (vcl/Accessibility.cpp). Left
-// out: fixed rows and columns, drawing events, editing, selecting a range.
+// edge. Columns run from left to right whatever the language: the grid
+// shows tables of English words. Left out: fixed rows and columns, drawing
+// events, editing, selecting a range.
 
 #include "vcl/Classes.h"
 
-#include <QAbstractScrollArea>
+#include <QTableView>
 
 #include <string>
-#include <vector>
 
-class TStringGrid : public QAbstractScrollArea
+class StringGridModel;
+
+class TStringGrid : public QTableView
 {
     Q_OBJECT
     Q_PROPERTY(int colCount READ colCount WRITE setColCount)
@@ -38,9 +40,9 @@ public:
     explicit TStringGrid(QWidget *parent = nullptr);
     ~TStringGrid() override;
 
-    int colCount() const { return m_cols; }
+    int colCount() const;
     void setColCount(int count);
-    int rowCount() const { return m_rows; }
+    int rowCount() const;
     void setRowCount(int count);
     int defaultColWidth() const { return m_defaultColWidth; }
     void setDefaultColWidth(int width);
@@ -50,17 +52,15 @@ public:
 
     // The current cell, which is the selected one. Moving it scrolls it into
     // view; a cell outside the grid is taken as the nearest one inside.
-    int currentCol() const { return m_col; }
-    void setCurrentCol(int col) { moveTo(col, m_row); }
-    int currentRow() const { return m_row; }
-    void setCurrentRow(int row) { moveTo(m_col, row); }
+    int currentCol() const;
+    void setCurrentCol(int col) { moveTo(col, currentRow()); }
+    int currentRow() const;
+    void setCurrentRow(int row) { moveTo(currentCol(), row); }
     // The first row shown.
     int topRow() const;
     // Where a cell is drawn in the viewport, without its grid lines; empty
     // for a cell outside the grid.
     QRect CellRect(int col, int row) const;
-    // The cell at a point of the viewport, or false for none.
-    bool cellAt(const QPoint &point, int &col, int &row) const;
 
     std::string cell(int col, int row) const;
     // Writes outside the grid's rows and columns are dropped.
@@ -129,40 +129,19 @@ public:
     CellsAccess Cells {this};
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void scrollContentsBy(int dx, int dy) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(
+        const QModelIndex &index, const QEvent *event = nullptr) const override;
+    void keyboardSearch(const QString &search) override;
+    void updateGeometries() override;
     void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    bool contains(int col, int row) const { return col >= 0 && col < m_cols && row >= 0 && row < m_rows; }
-    std::size_t at(int col, int row) const { return static_cast<std::size_t>(row) * m_cols + col; }
-    int rowPitch() const { return m_defaultRowHeight + 1; }
-    int colPitch() const { return m_defaultColWidth + 1; }
-    int wholeRowsShown() const;
     void moveTo(int col, int row);
-    void reshape(int cols, int rows);
-    void updateScrollBar();
-    void repaintChangedCells();
+    void selectFirstCell();
     void tellScreenReadersTheCurrentCell();
-    void tellScreenReadersTheShapeChanged();
 
-    // The designed platform's grid starts with five of each.
-    int m_cols = 5;
-    int m_rows = 5;
+    StringGridModel *m_model;
+    // The designed platform's grid starts with cells of this size.
     int m_defaultColWidth = 64;
     int m_defaultRowHeight = 24;
-    int m_col = 0;
-    int m_row = 0;
-    std::vector<std::string> m_cells;
-    std::vector<std::string> m_descriptions;
-    // Cells written since the last turn of the event loop: rewriting a
-    // thousand rows then costs one repaint, not four thousand.
-    bool m_changed = false;
-    int m_changedTop = 0;
-    int m_changedBottom = 0;
 };

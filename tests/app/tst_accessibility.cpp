@@ -3,9 +3,9 @@
 // interfaces: names, roles, the message boxes, what is announced after each
 // answer; and the result panel under a dark theme.
 
+#include "fixtures/ProgramFixture.h"
 #include "tests/support/Contrast.h"
 #include "tests/support/PaintBoard.h"
-#include "tests/support/ProgramFixture.h"
 #include "vcl/Accessibility.h"
 
 #include <QAccessible>

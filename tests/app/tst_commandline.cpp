@@ -4,7 +4,7 @@
 // display at all.
 
 #include "app/CommandLine.h"
-#include "vcl/Platform.h"
+#include "app/Platform.h"
 
 #include <QProcess>
 #include <QTest>

@@ -9,7 +9,7 @@
 // reader on the installed files.
 
 #include "app/DesktopIdentity.h"
-#include "tests/support/ProgramFixture.h"
+#include "fixtures/ProgramFixture.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -6,8 +6,8 @@
 // grid has the focus; and a focus that a window gives back when it returns
 // looks exactly as when Tab brought it there.
 
+#include "fixtures/ProgramFixture.h"
 #include "tests/support/MessageBoxCatcher.h"
-#include "tests/support/ProgramFixture.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -46,6 +46,7 @@ double wcagContrast(QRgb a, QRgb b)
 struct FocusMark
 {
     int pixels = 0;
+    int thickness = 0; // across the left edge, half way down
     double againstUnfocused = 21; // the least contrast of a pixel with itself unfocused
     double againstBeside = 21; // the least with an unmarked pixel among its eight neighbours
 };
@@ -56,6 +57,12 @@ FocusMark measureMark(const QImage &focused, const QImage &unfocused)
     if (focused.size() != unfocused.size() || focused.isNull())
         return mark;
     const auto marked = [&](int x, int y) { return focused.pixel(x, y) != unfocused.pixel(x, y); };
+    for (int x = 0, y = focused.height() / 2; x < focused.width(); ++x) {
+        if (marked(x, y))
+            ++mark.thickness;
+        else if (mark.thickness > 0)
+            break;
+    }
     for (int y = 0; y < focused.height(); ++y) {
         for (int x = 0; x < focused.width(); ++x) {
             if (!marked(x, y))
@@ -183,18 +190,24 @@ void TestFocus::focusMarkStandsOut_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<bool>("dark");
+    QTest::addColumn<int>("thickness");
 
+    // Two pixels around a control, one inside the grid's cell.
     const QStringList controls {"search box", "Search", "Practice", "Help", "About", "Exit", "grid's current cell",
         "answer box", "OK", "Finish", "message box's OK"};
-    for (const bool dark : {false, true})
-        for (const QString &control : controls)
-            QTest::newRow(qPrintable(control + (dark ? ", dark face" : ", light face"))) << control << dark;
+    for (const bool dark : {false, true}) {
+        for (const QString &control : controls) {
+            QTest::newRow(qPrintable(control + (dark ? ", dark face" : ", light face")))
+                << control << dark << (control == "grid's current cell" ? 1 : 2);
+        }
+    }
 }
 
 void TestFocus::focusMarkStandsOut()
 {
     QFETCH(QString, control);
     QFETCH(bool, dark);
+    QFETCH(int, thickness);
 
     const QPalette light = QApplication::palette();
     const auto restore = qScopeGuard([&] { QApplication::setPalette(light); });
@@ -250,6 +263,7 @@ void TestFocus::focusMarkStandsOut()
     QVERIFY2(mark.pixels > 0, "the focus shows nowhere");
     QVERIFY2(mark.againstUnfocused >= 3, qPrintable(QString::number(mark.againstUnfocused)));
     QVERIFY2(mark.againstBeside >= 3, qPrintable(QString::number(mark.againstBeside)));
+    QCOMPARE(mark.thickness, thickness);
 }
 
 // Tabbed to Finish and pressed with Space, the practice window keeps Finish

@@ -3,9 +3,9 @@
 // failing: very long texts, control characters, text that is not valid
 // Unicode, and feedback far wider than the result panel.
 
+#include "fixtures/ProgramFixture.h"
 #include "practice/drill/Practice.h"
 #include "tests/support/PaintBoard.h"
-#include "tests/support/ProgramFixture.h"
 
 #include <QClipboard>
 #include <QTest>

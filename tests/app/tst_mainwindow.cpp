@@ -2,8 +2,8 @@
 // The main window, built from its form description and driven as a user
 // would: start-up, the word list, Help, About and Exit, and activation.
 
+#include "fixtures/ProgramFixture.h"
 #include "tests/support/MessageBoxCatcher.h"
-#include "tests/support/ProgramFixture.h"
 #include "vcl/Text.h"
 
 #include <QTest>

@@ -2,9 +2,9 @@
 // The practice window, opened from the real main window and driven as a user
 // would: questions, answers by Enter and OK, the result panel, Finish.
 
+#include "fixtures/ProgramFixture.h"
 #include "practice/drill/Practice.h"
 #include "tests/support/PaintBoard.h"
-#include "tests/support/ProgramFixture.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -48,6 +48,7 @@ private Q_SLOTS:
     void finishAndTheCloseButtonCloseAlike_data();
     void finishAndTheCloseButtonCloseAlike();
     void secondOpeningRestartsTheScore();
+    void showingTheOpenPracticeAgainOnlyBringsItToTheFront();
     void switchingProgramsKeepsThePractice();
     void closingRightAfterAnAnswerLeavesNothingBehind();
     void aDialogOfTheMainWindow();
@@ -198,6 +199,25 @@ void TestPracticeWindow::secondOpeningRestartsTheScore()
     });
 }
 
+// As the Practice button pressed through assistive technology once did: the
+// running practice is neither restarted nor run again inside itself.
+void TestPracticeWindow::showingTheOpenPracticeAgainOnlyBringsItToTheFront()
+{
+    int result = -1;
+    WhilePracticeIsOpen([&] {
+        AnswerPractice("went", true);
+        const QString question = Form2->StaticText1->text();
+        // Should a second modal loop run, this ends it, so that the test
+        // fails instead of waiting for ever.
+        QTimer::singleShot(0, Form2, [] { Form2->Close(); });
+        result = Form2->ShowModal();
+        QCOMPARE(PracticeState.answerCount, 1);
+        QCOMPARE(Form2->StaticText1->text(), question);
+        QVERIFY(Form2->isVisible());
+    });
+    QCOMPARE(result, mrNone);
+}
+
 void TestPracticeWindow::switchingProgramsKeepsThePractice()
 {
     WhilePracticeIsOpen([] {
@@ -239,6 +259,10 @@ void TestPracticeWindow::minimisedAndRestoredWithTheMainWindow_data()
     QTest::newRow("restoring the main window, as a task bar does") << true;
 }
 
+// Offscreen, minimising hides nothing; on X11 a minimised window is hidden
+// too, and a practice window that took that for a close ended its modal loop
+// while still shown. Only the end-to-end test_practice_window.py, on a real
+// window system, catches that one.
 void TestPracticeWindow::minimisedAndRestoredWithTheMainWindow()
 {
     QFETCH(bool, restoreMain);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Searching from the real main window: typing, Enter and the Search button.
 
-#include "tests/support/ProgramFixture.h"
+#include "fixtures/ProgramFixture.h"
 #include "vcl/Text.h"
 
 #include <QKeyEvent>

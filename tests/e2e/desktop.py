@@ -26,24 +26,12 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
-from xserver import OPENBOX, TIMEOUT, XServer, log_tails, read_line  # noqa: E402
+from xserver import OPENBOX, TIMEOUT, XServer, log_tails, read_line, wait_until  # noqa: E402
 
 PROGRAM = os.environ.get("PLEXIDOR_PROGRAM", "")
 SCREEN_WIDTH, SCREEN_HEIGHT = 1024, 768
 
 pyatspi = None  # imported once the desktop's buses are known
-
-
-def wait_until(condition, timeout=TIMEOUT, what="the condition"):
-    """Polls until condition() gives a true value, and returns it."""
-    deadline = time.monotonic() + timeout
-    while True:
-        value = condition()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise AssertionError(f"timed out after {timeout} s waiting for {what}")
-        time.sleep(0.05)
 
 
 class Desktop:
@@ -142,11 +130,18 @@ class Desktop:
     def active_window(self):
         return int(self.xdotool("getactivewindow").strip() or 0)
 
-    def keys(self, *names):
-        """Key presses to whatever has the keyboard focus, through XTest."""
+    # Each key press names the program's window that must take it, and waits
+    # for that window to be active first: a window that exists, and is even
+    # on the accessibility bus, may not have the keyboard yet, and a key sent
+    # then goes to the window below it, or nowhere.
+    def keys(self, program, title, *names):
+        """Key presses through XTest to the program's window of that title,
+        once it is active."""
+        self.wait_active(program, title)
         self.xdotool("key", "--delay", 40, *names)
 
-    def type(self, text):
+    def type(self, program, title, text):
+        self.wait_active(program, title)
         self.xdotool("type", "--delay", 40, text)
 
     def give_keys_to(self, *letters):

@@ -50,7 +50,7 @@ def session(desktop, steps, files):
     time.sleep(PAUSE)
     for name, action in steps:
         times.append((name, datetime.datetime.now()))
-        action()
+        action(program)
         time.sleep(PAUSE)
     program.process.terminate()
     program.process.wait(timeout=5)
@@ -69,21 +69,24 @@ def main():
         # Many seconds on a busy machine.
         wait_until(lambda: os.path.exists(log) and orca_listens(), timeout=180, what="Orca to listen")
 
-        def keys(*names):
-            return lambda: d.keys(*names)
+        # Each step names the window that takes its keys.
+        main, practice = "Plexidor English", "Practice"
 
-        def answer(text):
-            def act():
+        def keys(*names, to=main):
+            return lambda program: d.keys(program, to, *names)
+
+        def answer(text, to=main):
+            def act(program):
                 if text:
-                    d.type(text)
+                    d.type(program, to, text)
                 time.sleep(0.5)  # as a person does: Orca echoes the typing first
-                d.keys("Return")
+                d.keys(program, to, "Return")
             return act
 
         def select_all_and(then):
-            def act():
-                d.keys("ctrl+a")
-                then()
+            def act(program):
+                d.keys(program, main, "ctrl+a")
+                then(program)
             return act
 
         runs = [
@@ -91,14 +94,17 @@ def main():
                 ("Tab to Search", keys("Tab")), ("Tab to Practice", keys("Tab")), ("Tab to About", keys("Tab")),
                 ("Tab to Help", keys("Tab")), ("Tab to Exit", keys("Tab")), ("Tab to the grid", keys("Tab")),
                 ("Tab to the search box", keys("Tab")), ("Tab, Tab to Practice", keys("Tab", "Tab")),
-                ("Space: practice", keys("space")), ("where am I (keypad Enter)", keys("KP_Enter")),
-                ("answer 'teached', Enter", answer("teached")), ("answer 'taught', Enter", answer("taught")),
-                ("Enter on an empty answer", answer("")),
-                ("Tab, Tab to Finish", keys("Tab", "Tab")), ("Space: finish", keys("space")),
+                ("Space: practice", keys("space")), ("where am I (keypad Enter)", keys("KP_Enter", to=practice)),
+                ("answer 'teached', Enter", answer("teached", to=practice)),
+                ("answer 'taught', Enter", answer("taught", to=practice)),
+                ("Enter on an empty answer", answer("", to=practice)),
+                ("Tab, Tab to Finish", keys("Tab", "Tab", to=practice)), ("Space: finish", keys("space", to=practice)),
                 ("Space: practice again, the focus given back to Finish", keys("space")),
-                ("Space: finish", keys("space")),
-                ("Tab to About", keys("Tab")), ("Space: About box", keys("space")), ("Space: OK", keys("space")),
-                ("Tab to Help", keys("Tab")), ("Space: Help box", keys("space")), ("Space: OK", keys("space")),
+                ("Space: finish", keys("space", to=practice)),
+                ("Tab to About", keys("Tab")), ("Space: About box", keys("space")),
+                ("Space: OK", keys("space", to="About Plexidor English")),
+                ("Tab to Help", keys("Tab")), ("Space: Help box", keys("space")),
+                ("Space: OK", keys("space", to="Help")),
             ]),
             (GRID_WORDS, [
                 ("search 'o', Enter", answer("o")), ("search 'zz', Enter", select_all_and(answer("zz"))),
@@ -108,7 +114,8 @@ def main():
                 ("Down to the noun's empty cell", keys("Down")), ("Right", keys("Right")),
                 ("where am I (keypad Enter)", keys("KP_Enter")),
             ]),
-            ({"verbs.pxd": b"go went gone\n"}, [("Space: OK", keys("space")), ("Space: OK", keys("space"))]),
+            ({"verbs.pxd": b"go went gone\n"}, [("Space: OK", keys("space", to="File error")),
+                                                ("Space: OK", keys("space", to="File error"))]),
         ]
         steps = []
         for files, actions in runs:

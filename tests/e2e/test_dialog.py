@@ -26,7 +26,7 @@ MAIN, PRACTICE = "Plexidor English", "Practice"
 class DialogChecks:
     def open_practice(self, program):
         # From the search box past Search to Practice, pressed with Space.
-        self.desktop.keys("Tab", "Tab", "space")
+        self.desktop.keys(program, MAIN, "Tab", "Tab", "space")
         return self.desktop.wait_active(program, PRACTICE)
 
     def result(self, program):
@@ -40,14 +40,14 @@ class DialogChecks:
         verdict; returns what it tells."""
         result = self.result(program)
         before = result.description
-        self.desktop.type(text)
-        self.desktop.keys("Return")
+        self.desktop.type(program, PRACTICE, text)
+        self.desktop.keys(program, PRACTICE, "Return")
         return wait_until(lambda: result.description != before and result.description,
                           what="the answer to be judged")
 
     def finish(self, program, keys=("Tab", "Tab", "space")):
         # From the answer box past OK to Finish.
-        self.desktop.keys(*keys)
+        self.desktop.keys(program, PRACTICE, *keys)
         wait_until(lambda: not self.desktop.window_shown(program, PRACTICE), what="the practice window to close")
         self.desktop.wait_active(program, MAIN)
 
@@ -99,7 +99,7 @@ class DialogChecks:
         self.finish(program)
 
         # The next practice starts from zero: no verdict, no score.
-        d.keys("space")  # the focus is back on Practice
+        d.keys(program, MAIN, "space")  # the focus is back on Practice
         d.wait_active(program, PRACTICE)
         self.assertEqual(self.result(program).description, "", "the next practice goes on with the old score")
         self.finish(program, keys=("space",))  # the focus is back on Finish
@@ -111,8 +111,8 @@ class DialogChecks:
         program = self.start_program(verbs=b"bring brought brought\nteach taught taught\n", nouns=b"mouse mice\n")
         table = program.find("table", "Words").queryTable()
         self.assertEqual(table.nRows, 3)
-        d.type("augh")
-        d.keys("Return")
+        d.type(program, MAIN, "augh")
+        d.keys(program, MAIN, "Return")
         wait_until(lambda: table.nRows == 1, what="the search to leave one row")
         self.assertEqual(table.getAccessibleAt(0, 0).name, "teach")
 
@@ -122,7 +122,7 @@ class DialogChecks:
         self.assertTrue(self.answer(program, answers[word]).startswith("Right"))
         self.finish(program)
 
-        d.keys("Tab", "Tab", "Tab", "space")  # from Practice past About and Help to Exit
+        d.keys(program, MAIN, "Tab", "Tab", "Tab", "space")  # from Practice past About and Help to Exit
         self.assertEqual(program.wait_for_exit(), 0)
 
 

@@ -6,35 +6,33 @@ import unittest
 
 from desktop import DesktopTest, extents, reddish, wait_until
 
+MAIN = "Plexidor English"
 WORDS = dict(verbs=b"go went gone\nsee saw seen\n", nouns=b"mouse mice\n")  # sorted: go, mouse, see
 
 
 class TestMainWindow(DesktopTest):
     def press_and_see_box(self, program, key, caption):
-        self.desktop.keys(key)
-        program.window(caption)
-        self.desktop.keys("Return")  # the box's own OK
+        self.desktop.keys(program, MAIN, key)
+        self.desktop.keys(program, caption, "Return")  # the box's own OK
         wait_until(lambda: not program.has_window(caption), what=f"the box '{caption}' to close")
 
     def test_enter_presses_the_focused_button_in_both_windows(self):
         d = self.desktop
         program = self.start_program(verbs=b"teach taught taught\n")
-        d.keys("Tab", "Tab", "Tab", "Tab")  # Search, Practice, About, Help
+        d.keys(program, MAIN, "Tab", "Tab", "Tab", "Tab")  # Search, Practice, About, Help
         self.press_and_see_box(program, "Return", "Help")
-        d.keys("shift+Tab")
+        d.keys(program, MAIN, "shift+Tab")
         self.press_and_see_box(program, "KP_Enter", "About Plexidor English")
 
-        d.keys("shift+Tab", "Return")  # Practice
-        practice = program.window("Practice")
-        wait_until(lambda: d.active_window() == practice, what="the practice window to be active")
-        d.keys("Tab", "Return")  # OK, with the answer box empty: a wrong answer
+        d.keys(program, MAIN, "shift+Tab", "Return")  # Practice
+        d.keys(program, "Practice", "Tab", "Return")  # OK, with the answer box empty: a wrong answer
         x, y, width, height = extents(program.find(None, "Result"))
         wait_until(lambda: d.screenshot().count(x, y + 104, width, 20, reddish) > 0,
                    what="OK to judge the empty answer")
-        d.keys("Tab", "Tab", "Return")  # back in the answer box after OK; then Finish
+        d.keys(program, "Practice", "Tab", "Tab", "Return")  # back in the answer box after OK; then Finish
         wait_until(lambda: not program.has_window("Practice"), what="Finish to close the practice window")
 
-        d.keys("Tab", "Tab", "Tab", "Return")  # from Practice past About and Help to Exit
+        d.keys(program, MAIN, "Tab", "Tab", "Tab", "Return")  # from Practice past About and Help to Exit
         self.assertEqual(program.wait_for_exit(), 0)
 
     def test_the_grid_keeps_one_selected_cell_and_its_columns_in_place(self):
@@ -54,13 +52,13 @@ class TestMainWindow(DesktopTest):
         d.xdotool("keydown", "ctrl")
         d.click(x + 60, y + 8)  # Ctrl and a click on the selected cell
         d.xdotool("keyup", "ctrl")
-        d.keys("s")  # "see" starts with it, two rows down
+        d.keys(program, MAIN, "s")  # "see" starts with it, two rows down
         self.assertEqual(wait_until(selected, what="a selected cell"), [(0, 0)])
 
         # Rows 1 and 2 of the first three columns, before and after moving
         # into the last column: nothing may shift sideways.
         before = d.screenshot().region(x, y + 20, 480, 30)
-        d.keys("Right", "Right", "Right")
+        d.keys(program, MAIN, "Right", "Right", "Right")
         wait_until(lambda: selected() == [(0, 3)], what="the last column to be selected")
         self.assertEqual(d.screenshot().region(x, y + 20, 480, 30), before, "the columns moved sideways")
 
@@ -76,7 +74,7 @@ class TestMainWindow(DesktopTest):
                                          lambda r, g, b: min(r, g, b) > 230),
             timeout=3, what="the caption in the title bar")
         self.assertGreater(title_pixels, 20)
-        d.keys("Return")
+        d.keys(program, "File error", "Return")
         wait_until(lambda: not program.has_window("File error"), what="the box to close")
 
 

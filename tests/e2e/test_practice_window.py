@@ -10,20 +10,19 @@ from desktop import DesktopTest, extents, greenish, reddish, wait_until
 
 # One verb whose two asked forms agree: "taught" is right whatever is asked.
 ONE_VERB = b"teach taught taught\n"
+MAIN = "Plexidor English"
 
 
 class TestPracticeWindow(DesktopTest):
     def open_practice(self, program):
         d = self.desktop
         # From the search box past Search to Practice, pressed with Space.
-        d.keys("Tab", "Tab", "space")
-        window = program.window("Practice")
-        wait_until(lambda: d.active_window() == window, what="the practice window to be active")
-        return window
+        d.keys(program, MAIN, "Tab", "Tab", "space")
+        return d.wait_active(program, "Practice")
 
-    def answer(self, text):
-        self.desktop.type(text)
-        self.desktop.keys("Return")
+    def answer(self, program, text):
+        self.desktop.type(program, "Practice", text)
+        self.desktop.keys(program, "Practice", "Return")
 
     def panel(self, program):
         """A function that waits until the result panel on the screen shows
@@ -51,7 +50,7 @@ class TestPracticeWindow(DesktopTest):
         program = self.start_program(verbs=ONE_VERB)
         main = program.window("Plexidor English")
         practice = self.open_practice(program)
-        self.answer("wrong")
+        self.answer(program, "wrong")
         panel = self.panel(program)
         disc, text = panel(lambda disc, text: text[1] > 0, "the red feedback text")
         self.assertGreater(disc[1], 5000, "a wrong answer gives a red disc")
@@ -72,22 +71,21 @@ class TestPracticeWindow(DesktopTest):
         self.assertTrue(program.has_window("Practice"))
 
         # Finish with the keyboard: the answer box, OK, Finish.
-        d.keys("Tab", "Tab", "space")
+        d.keys(program, "Practice", "Tab", "Tab", "space")
         wait_until(lambda: not program.has_window("Practice"), what="the practice window to close")
         wait_until(lambda: d.active_window() == main, what="the main window to be active again")
         # The main window takes input again: About is one Tab on from Practice.
-        d.keys("Tab", "space")
-        program.window("About Plexidor English")
-        d.keys("Return")
+        d.keys(program, MAIN, "Tab", "space")
+        d.keys(program, "About Plexidor English", "Return")
         wait_until(lambda: not program.has_window("About Plexidor English"), what="the About box to close")
-        d.keys("alt+F4")
+        d.keys(program, MAIN, "alt+F4")
         self.assertEqual(program.wait_for_exit(), 0)
 
     def test_covering_and_uncovering_repaints_the_chart_alone(self):
         d = self.desktop
         program = self.start_program(verbs=ONE_VERB)
         practice = self.open_practice(program)
-        self.answer("taught")
+        self.answer(program, "taught")
         panel = self.panel(program)
         panel(lambda disc, text: text[0] > 0, "the green feedback text")
 
@@ -104,7 +102,7 @@ class TestPracticeWindow(DesktopTest):
 
         # The window manager's close (Alt+F4) ends the practice like Finish.
         d.activate(practice)
-        d.keys("alt+F4")
+        d.keys(program, "Practice", "alt+F4")
         wait_until(lambda: not program.has_window("Practice"), what="the practice window to close")
         self.assertIsNone(program.process.poll(), "closing the practice window leaves the program running")
 
@@ -118,7 +116,7 @@ class TestPracticeWindow(DesktopTest):
         def looks():
             return d.screenshot().region(x - 2, y - 2, width + 4, height + 4)
         unfocused = looks()
-        d.keys("Tab", "Tab")  # OK, Finish
+        d.keys(program, "Practice", "Tab", "Tab")  # OK, Finish
         wait_until(lambda: finish.getState().contains(desktop.pyatspi.STATE_FOCUSED), what="Tab to bring the focus to Finish")
 
         def drawn_focused():  # and done drawing: two shots alike
@@ -126,11 +124,10 @@ class TestPracticeWindow(DesktopTest):
             return now if now != unfocused and now == looks() else None
         by_tab = wait_until(drawn_focused, what="Finish drawn with the focus")
 
-        d.keys("space")  # Finish; the focus is back on Practice in the main window
+        d.keys(program, "Practice", "space")  # Finish; the focus is back on Practice in the main window
         wait_until(lambda: not program.has_window("Practice"), what="the practice window to close")
-        d.keys("space")  # Practice again
-        practice = program.window("Practice")
-        wait_until(lambda: d.active_window() == practice, what="the practice window to be active again")
+        d.keys(program, MAIN, "space")  # Practice again
+        d.wait_active(program, "Practice")
         finish = program.find("push button", "Finish")
         wait_until(lambda: finish.getState().contains(desktop.pyatspi.STATE_FOCUSED), what="the focus given back to Finish")
         self.assertEqual(extents(finish), (x, y, width, height), "the window opened elsewhere")

@@ -14,6 +14,7 @@ from desktop import DesktopTest, find_accessible, wait_until
 
 # One verb whose two asked forms agree: "taught" is right whatever is asked.
 ONE_VERB = b"teach taught taught\n"
+MAIN = "Plexidor English"
 WINDOW_ROLES = ("frame", "dialog", "alert", "window")
 
 
@@ -43,15 +44,15 @@ class TestScreenReader(DesktopTest):
         self.assert_no_window_inside(program.top_level("Plexidor English"))
         self.assertEqual(program.find("panel").childCount, 6, "the panel holds the search box and five buttons")
 
-        d.keys("Tab", "Tab", "Tab", "Tab", "space")  # Help
+        d.keys(program, MAIN, "Tab", "Tab", "Tab", "Tab", "space")  # Help
         alert = program.top_level("Help")
         self.assertEqual(alert.getRoleName(), "alert")
         text = program.find("label", root=alert)
         self.assertTrue(text.name.startswith("Plexidor forms search\n"), text.name)
-        d.keys("space")
+        d.keys(program, "Help", "space")
         wait_until(lambda: not program.has_window("Help"), what="the Help box to close")
 
-        d.keys("shift+Tab", "shift+Tab", "space")  # Practice
+        d.keys(program, MAIN, "shift+Tab", "shift+Tab", "space")  # Practice
         practice = program.top_level("Practice")
         self.assertEqual(practice.getRoleName(), "dialog")
         self.assert_no_window_inside(practice)
@@ -60,9 +61,9 @@ class TestScreenReader(DesktopTest):
         d = self.desktop
         program = self.start_program(verbs=b"go went gone\n", nouns=b"mouse mice\n")
         focused = self.listen(program, "object:state-changed:focused")
-        d.keys("Tab", "Tab", "Tab", "Tab", "Tab", "Tab")  # past the five buttons
+        d.keys(program, MAIN, "Tab", "Tab", "Tab", "Tab", "Tab", "Tab")  # past the five buttons
         wait_until(lambda: (1, "table cell", "go") in focused.received(), what="the focus on the first cell")
-        d.keys("Down")
+        d.keys(program, MAIN, "Down")
         wait_until(lambda: (1, "table cell", "mouse") in focused.received(), what="the focus on the next row")
 
     def notifications(self, program):
@@ -80,7 +81,7 @@ class TestScreenReader(DesktopTest):
                                                (["ctrl+a", "z", "Return"], "No words found"),
                                                (["ctrl+a", "s", "e", "e", "n", "Return"], "1 word found"),
                                                (["ctrl+a", "BackSpace", "Return"], "3 words found")), start=1):
-            d.keys(*keys)
+            d.keys(program, MAIN, *keys)
             said = wait_until(lambda: len(announcements()) >= count and announcements(), what=f"'{heard}'")
             self.assertEqual(said[count - 1], heard)
             self.assertTrue(search_box.getState().contains(desktop.pyatspi.STATE_FOCUSED), f"after '{heard}'")
@@ -99,7 +100,7 @@ class TestScreenReader(DesktopTest):
         ])
 
         # No word found: the row holds no forms.
-        self.desktop.keys("z", "Return")
+        self.desktop.keys(program, MAIN, "z", "Return")
         wait_until(lambda: table.nRows == 1 and table.getAccessibleAt(0, 0).name == "No words found",
                    what="the row 'No words found'")
         self.assertEqual([(table.getAccessibleAt(0, col).name, table.getAccessibleAt(0, col).description)
@@ -109,7 +110,7 @@ class TestScreenReader(DesktopTest):
     def test_the_question_describes_the_answer_box(self):
         d = self.desktop
         program = self.start_program(verbs=b"go went gone\n", nouns=b"mouse mice\n")
-        d.keys("Tab", "Tab", "space")  # Practice
+        d.keys(program, MAIN, "Tab", "Tab", "space")  # Practice
         practice = program.top_level("Practice")
         answer_box = program.find("text", "Answer", root=practice)
         announcements = self.notifications(program)
@@ -119,7 +120,7 @@ class TestScreenReader(DesktopTest):
             return answer_box.description == question and question
         questions = [wait_until(described, what="the first question as the answer box's description")]
         for answer in range(3):  # empty answers: wrong, and a new question each
-            d.keys("Return")
+            d.keys(program, "Practice", "Return")
             wait_until(lambda: len(announcements()) > answer, what=f"answer {answer + 1}")
             questions.append(wait_until(described, what="the next question as the answer box's description"))
         for question in questions:
@@ -133,13 +134,13 @@ class TestScreenReader(DesktopTest):
         def announcements():
             return [name for shown, role, name in showing.received() if shown and role == "notification"]
 
-        d.keys("Tab", "Tab", "space")  # Practice
+        d.keys(program, MAIN, "Tab", "Tab", "space")  # Practice
         practice = program.top_level("Practice")
         answer_box = program.find("text", "Answer", root=practice)
         for count, (answer, verdict) in enumerate((("teached", "Wrong: taught. 0 of 1 correct. "),
                                                    ("taught", "Right: taught. 1 of 2 correct. ")), start=1):
-            d.type(answer)
-            d.keys("Return")
+            d.type(program, "Practice", answer)
+            d.keys(program, "Practice", "Return")
             heard = wait_until(lambda: len(announcements()) >= count and announcements(),
                                what=f"announcement {count}")
             question = program.find("label", root=practice).name.replace("\n", " ")

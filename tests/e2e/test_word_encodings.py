@@ -11,22 +11,19 @@ from desktop import DesktopTest, wait_until
 # the search to leave out.
 WORDS = dict(verbs=b"\xef\xbb\xbfsaut\xc3\xa9 saut\xc3\xa9ed saut\xc3\xa9ed\ngo went gone\n",
              nouns=b"caf\xe9 caf\xe9s\n")
+MAIN = "Plexidor English"
 
 
 class TestWordEncodings(DesktopTest):
-    def type_into(self, box, text):
-        """Types the text into the focused box and waits until the box holds
-        it; if it never does, the box is cleared and the text typed again."""
+    def type_into(self, program, title, box, text):
+        """Types the text into the focused box of that window and waits until
+        the box holds it. Once: é has a key of its own, so a letter that
+        goes missing is the program's fault, not the keyboard map's."""
+        self.desktop.type(program, title, text)
+
         def holds():
             content = box.queryText()
             return content.getText(0, content.characterCount) == text
-        for _ in range(3):
-            self.desktop.type(text)
-            try:
-                wait_until(holds, timeout=5, what=f"the box to hold {text!r}")
-                return
-            except AssertionError:
-                self.desktop.keys("ctrl+a", "BackSpace")
         wait_until(holds, what=f"the box to hold {text!r}")
 
     def grid_rows(self, program):
@@ -40,14 +37,14 @@ class TestWordEncodings(DesktopTest):
         program = self.start_program(**WORDS)
         self.assertEqual(self.grid_rows(program), ["café", "go", "sauté"])
 
-        self.type_into(program.find("text", "Search for"), "é")
-        d.keys("Return")
+        self.type_into(program, MAIN, program.find("text", "Search for"), "é")
+        d.keys(program, MAIN, "Return")
         wait_until(lambda: self.grid_rows(program) == ["café", "sauté"], what="the search for é to list two words")
 
         # The drill asks about a random word: answer every question, each to
         # be judged right as typed, until it has asked for the plural of café
         # and one more.
-        d.keys("Tab", "Tab", "space")  # Practice
+        d.keys(program, MAIN, "Tab", "Tab", "space")  # Practice
         practice = program.top_level("Practice")
         answers = {"Past Tense of go": "went", "Past Participle of go": "gone", "Plural of café": "cafés",
                    "Past Tense of sauté": "sautéed", "Past Participle of sauté": "sautéed"}
@@ -58,8 +55,8 @@ class TestWordEncodings(DesktopTest):
             question = program.find("label", root=practice).name.replace("\n", " ")
             self.assertIn(question, answers)
             asked_for_cafe = asked_for_cafe or question == "Plural of café"
-            self.type_into(answer_box, answers[question])
-            d.keys("Return")
+            self.type_into(program, "Practice", answer_box, answers[question])
+            d.keys(program, "Practice", "Return")
             verdict = wait_until(lambda: result.description.endswith(f" of {count} correct.") and result.description,
                                  what=f"answer {count} to be judged")
             self.assertEqual(verdict, f"Right: {answers[question]}. {count} of {count} correct.")

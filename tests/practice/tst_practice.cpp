@@ -2,8 +2,8 @@
 // The practice drill: the random sequence, the choice of question, the check
 // of an answer and the score.
 
+#include "fixtures/ProgramState.h"
 #include "practice/drill/Practice.h"
-#include "tests/support/ProgramState.h"
 
 #include <QByteArrayList>
 #include <QSet>

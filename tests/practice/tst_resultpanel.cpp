@@ -2,11 +2,11 @@
 // The practice window's result panel: the score disc and the feedback text,
 // checked on the pixels a real paint box renders.
 
+#include "fixtures/ProgramState.h"
 #include "practice/drill/Practice.h"
 #include "practice/resultpanel/ResultPanel.h"
 #include "tests/support/Contrast.h"
 #include "tests/support/PaintBoard.h"
-#include "tests/support/ProgramState.h"
 
 #include <QTest>
 

@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QImage>
+#include <QScreen>
 #include <QScrollBar>
 #include <QtMath>
 
@@ -28,9 +29,13 @@ private Q_SLOTS:
     void drawsCellsAndGridLinesAtTheDesignedSizes();
     void noGlyphTouchesAGridLine_data();
     void noGlyphTouchesAGridLine();
+    void gridLinesAreOneWidthAtEveryScale_data();
+    void gridLinesAreOneWidthAtEveryScale();
     void oneCellIsSelectedAtAllTimes();
     void keysMoveTheCurrentCellAndKeepItInView_data();
     void keysMoveTheCurrentCellAndKeepItInView();
+    void keysTheGridLeavesToTheWindow_data();
+    void keysTheGridLeavesToTheWindow();
     void theWheelScrollsByRows();
     void columnsNeverScrollSideways();
 };
@@ -209,6 +214,74 @@ void TestGrid::noGlyphTouchesAGridLine()
     QVERIFY(ink > 100);
 }
 
+void TestGrid::gridLinesAreOneWidthAtEveryScale_data()
+{
+    QTest::addColumn<qreal>("scale");
+    for (const qreal scale : {1.0, 1.25, 1.5, 1.75, 2.0})
+        QTest::newRow(qPrintable(QString::number(scale) + "x")) << scale;
+    // At the screen's own scale: CTest runs this at 1.5 and 2 times too
+    // (QT_SCALE_FACTOR, CMakeLists.txt).
+    QTest::newRow("the screen's scale") << 0.0;
+}
+
+// The whole grid, frame and all, drawn at a screen's scale as the window
+// system's buffer gets it: at 1.5 times the scale its viewport starts a
+// screen pixel and a half in. Every run of line pixels across the lines,
+// down a column and along a row, is as long as every other.
+void TestGrid::gridLinesAreOneWidthAtEveryScale()
+{
+    QFETCH(qreal, scale);
+    TStringGrid grid;
+    grid.ColCount = 3;
+    grid.DefaultColWidth = 100;
+    grid.DefaultRowHeight = 16;
+    grid.RowCount = 6;
+    grid.resize(400, 140);
+    QImage image;
+    if (scale > 0) {
+        grid.setAttribute(Qt::WA_DontShowOnScreen);
+        grid.show();
+        image = QImage((QSizeF(grid.size()) * scale).toSize(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::white);
+        grid.render(&image);
+    } else {
+        // At the scale of the screen the grid is shown on.
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        scale = grid.devicePixelRatio();
+        image = grid.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(image.width(), qRound(grid.width() * scale));
+    }
+
+    // Inside the viewport, and away from the selected cell at 0, 0.
+    const QRect viewport = grid.viewport()->geometry();
+    const int left = qCeil((viewport.left() + 1) * scale), right = qFloor(viewport.right() * scale);
+    const int top = qCeil((viewport.top() + 1) * scale), bottom = qFloor(viewport.bottom() * scale);
+    const QRgb background = image.pixel(qRound((viewport.left() + 150) * scale), qRound((viewport.top() + 25) * scale));
+    const auto runs = [&](auto pixelAt, int from, int to) {
+        QList<int> lengths;
+        int run = 0;
+        for (int at = from; at <= to; ++at) {
+            if (pixelAt(at) != background) {
+                ++run;
+            } else if (run > 0) {
+                lengths << run;
+                run = 0;
+            }
+        }
+        return lengths;
+    };
+    const int across = qRound((viewport.top() + 40) * scale);
+    const int down = qRound((viewport.left() + 150) * scale);
+    const QList<int> columns = runs([&](int x) { return image.pixel(x, across); }, left, right);
+    const QList<int> rows = runs([&](int y) { return image.pixel(down, y); }, top, bottom);
+    QCOMPARE(columns.size(), 3);
+    QCOMPARE(rows.size(), 6);
+    QCOMPARE(columns, QList<int>(3, columns.first()));
+    QCOMPARE(rows, QList<int>(6, columns.first()));
+}
+
 void TestGrid::oneCellIsSelectedAtAllTimes()
 {
     TStringGrid grid;
@@ -295,6 +368,41 @@ void TestGrid::keysMoveTheCurrentCellAndKeepItInView()
     QVERIFY2(grid.viewport()->rect().contains(shown), qPrintable(QString::number(grid.TopRow)));
     const QImage image = grid.viewport()->grab().toImage();
     QCOMPARE(image.pixelColor(shown.right() - 3, shown.center().y()), grid.palette().color(QPalette::Highlight));
+}
+
+void TestGrid::keysTheGridLeavesToTheWindow_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("reachesTheWindow");
+    // Enter searches and Escape closes in the windows the grid stands in.
+    QTest::newRow("Enter") << int(Qt::Key_Return) << true;
+    QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter) << true;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << true;
+    // A letter typed while the grid has the focus is lost, not typed into
+    // the window's search box behind the user's back.
+    QTest::newRow("a letter") << int(Qt::Key_A) << false;
+}
+
+void TestGrid::keysTheGridLeavesToTheWindow()
+{
+    QFETCH(int, key);
+    QFETCH(bool, reachesTheWindow);
+
+    class Window : public QWidget
+    {
+    public:
+        QList<int> keys;
+
+    protected:
+        void keyPressEvent(QKeyEvent *event) override { keys << event->key(); }
+    } window;
+    auto *grid = new TStringGrid(&window);
+    window.resize(300, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key(key));
+    QCOMPARE(window.keys, reachesTheWindow ? QList<int> {key} : QList<int>());
 }
 
 void TestGrid::theWheelScrollsByRows()

@@ -7,7 +7,7 @@
 // The ordinary line format, a directory or a dangling symlink in a word
 // file's place, and files full beyond the table are in tst_wordfiles.cpp.
 
-#include "tests/support/WordFixtures.h"
+#include "fixtures/WordFixtures.h"
 #include "words/WordFiles.h"
 
 #include <QTest>

@@ -2,7 +2,7 @@
 // Reading the word files: the line format, the three files in order, files
 // that cannot be used, and the table's capacity.
 
-#include "tests/support/WordFixtures.h"
+#include "fixtures/WordFixtures.h"
 #include "words/WordFiles.h"
 #include "words/WordSearch.h"
 
@@ -150,6 +150,12 @@ void TestWordFiles::encodings_data()
         << QByteArray("caf\xe9 \xc3\xa9t\xc3\xa9\n") << QStringList {u"café|Ã©tÃ©|"_qs};
     QTest::newRow("a UTF-16 surrogate is not UTF-8") << QByteArray("\xed\xa0\x80\n") << QStringList {u"í\u00a0€||"_qs};
     QTest::newRow("an overlong form is not UTF-8") << QByteArray("\xc0\xaf\n") << QStringList {u"À¯||"_qs};
+    // "/" in three and in four bytes: only the lead's narrower range for the
+    // next byte tells them from the shortest forms that follow.
+    QTest::newRow("an overlong three-byte form is not UTF-8")
+        << QByteArray("\xe0\x80\xaf\n") << QStringList {u"à€¯||"_qs};
+    QTest::newRow("an overlong four-byte form is not UTF-8")
+        << QByteArray("\xf0\x80\x80\xaf\n") << QStringList {u"ð€€¯||"_qs};
     QTest::newRow("beyond U+10FFFF is not UTF-8")
         << QByteArray("\xf4\x90\x80\x80\n") << QStringList {u"ô\u0090€€||"_qs};
     QTest::newRow("a cut sequence is not UTF-8") << QByteArray("caf\xc3\n") << QStringList {u"cafÃ||"_qs};

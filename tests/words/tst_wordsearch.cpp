@@ -2,7 +2,7 @@
 // The search predicate and the matches it gives, over a small table. What
 // the main window lists for them is in tests/app/tst_search.cpp.
 
-#include "tests/support/WordFixtures.h"
+#include "fixtures/WordFixtures.h"
 #include "words/WordSearch.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The order of texts and the sort of the word table.
 
-#include "tests/support/WordFixtures.h"
+#include "fixtures/WordFixtures.h"
 #include "words/WordTable.h"
 
 #include <QTest>

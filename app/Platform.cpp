@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "vcl/Platform.h"
+#include "app/Platform.h"
 
 #ifdef _WIN32
 #include <io.h>
