@@ -34,6 +34,19 @@ SCREEN_WIDTH, SCREEN_HEIGHT = 1024, 768
 pyatspi = None  # imported once the desktop's buses are known
 
 
+class _Roles:
+    """pyatspi's role constants, looked up when used (ROLE.PUSH_BUTTON is
+    pyatspi.ROLE_PUSH_BUTTON): pyatspi is imported only once the desktop is
+    up. Roles are compared by value, never by name: at-spi2-core renames
+    them between releases ("push button" is "button" in 2.56)."""
+
+    def __getattr__(self, name):
+        return getattr(pyatspi, "ROLE_" + name)
+
+
+ROLE = _Roles()
+
+
 def wait_until(condition, timeout=TIMEOUT, what="the condition"):
     """Polls until condition() gives a true value, and returns it."""
     deadline = time.monotonic() + timeout
@@ -384,8 +397,8 @@ class Program:
         return wait_until(lambda: self.shown_top_level(title), what=f"the window '{title}' on the accessibility bus")
 
     def find(self, role, name=None, root=None, timeout=TIMEOUT):
-        """The first showing object with the role (any, for None) and the
-        name (any, for None) at or below root."""
+        """The first showing object with the role (a ROLE constant; any, for
+        None) and the name (any, for None) at or below root."""
         def search():
             return find_accessible(root or self.accessible(), role, name)
         return wait_until(search, timeout, f"an accessible {role} '{name}'")
@@ -394,10 +407,10 @@ class Program:
 def find_accessible(root, role, name=None, depth=0):
     # Table cells are many and never searched here: a table is a leaf.
     try:
-        if role in (None, root.getRoleName()) and (name is None or root.name == name) \
+        if role in (None, root.getRole()) and (name is None or root.name == name) \
                 and root.getState().contains(pyatspi.STATE_SHOWING):
             return root
-        if root.getRoleName() == "table" or depth > 12:
+        if root.getRole() == pyatspi.ROLE_TABLE or depth > 12:
             return None
         children = [root.getChildAtIndex(i) for i in range(root.childCount)]
     except Exception:  # an object that went away meanwhile
@@ -411,7 +424,7 @@ def find_accessible(root, role, name=None, depth=0):
 
 class Events:
     """AT-SPI events of one type, as a screen reader receives them: each as
-    (detail1, role name, name) of its source, in the order they came."""
+    (detail1, role, name) of its source, in the order they came."""
 
     def __init__(self, event_type):
         self.type = event_type
@@ -420,7 +433,7 @@ class Events:
 
     def _record(self, event):
         try:
-            self._events.append((event.detail1, event.source.getRoleName(), event.source.name))
+            self._events.append((event.detail1, event.source.getRole(), event.source.name))
         except Exception:  # a source that went away meanwhile
             pass
 
