@@ -3,6 +3,7 @@
 // would: questions, answers by Enter and OK, the result panel, Finish.
 
 #include "practice/drill/Practice.h"
+#include "tests/support/Activation.h"
 #include "tests/support/PaintBoard.h"
 #include "tests/support/ProgramFixture.h"
 
@@ -203,8 +204,7 @@ void TestPracticeWindow::switchingProgramsKeepsThePractice()
     WhilePracticeIsOpen([] {
         AnswerPractice("went", true);
         const QString question = Form2->StaticText1->text();
-        QApplication::setActiveWindow(nullptr);
-        QApplication::setActiveWindow(Form2);
+        SwitchAwayAndBackTo(Form2);
         QTest::qWait(20);
         QCOMPARE(PracticeState.answerCount, 1);
         QCOMPARE(Form2->StaticText1->text(), question);
