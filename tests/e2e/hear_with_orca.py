@@ -23,6 +23,7 @@ if len(sys.argv) != 2:
     sys.exit(__doc__)
 os.environ["PLEXIDOR_PROGRAM"] = os.path.abspath(sys.argv[1])
 
+import desktop  # noqa: E402
 from desktop import Desktop, Program, wait_until  # noqa: E402
 
 # One verb whose two asked forms agree, so the answers are known; a longer
@@ -64,10 +65,12 @@ def main():
         orca = d._spawn(["orca", "-d", "speech", "--debug-file", log], "orca")
 
         def orca_listens():
-            with open(log, encoding="utf-8", errors="replace") as file:
-                return "Startup complete" in file.read()
+            # Orca is on the accessibility bus once it listens. Its debug
+            # file cannot tell: Orca 48 writes it out only now and then.
+            screen = desktop.pyatspi.Registry.getDesktop(0)
+            return any(app is not None and app.name == "orca" for app in screen)
         # Many seconds on a busy machine.
-        wait_until(lambda: os.path.exists(log) and orca_listens(), timeout=180, what="Orca to listen")
+        wait_until(orca_listens, timeout=180, what="Orca to listen")
 
         def keys(*names):
             return lambda: d.keys(*names)
