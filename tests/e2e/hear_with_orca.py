@@ -8,7 +8,9 @@ ear, run by hand on the private desktop of the end-to-end tests:
 
 Orca runs with speech off (-d speech), so no speech server or sound device is
 needed; it still logs each utterance as a SPEECH OUTPUT line of its debug
-file, and those are printed under the step that caused them.
+file, and those are printed under the step that caused them. Orca 48 logs no
+utterance for a notification then, only that it keeps it: printed as
+"(notification) ...".
 """
 
 import datetime
@@ -127,10 +129,14 @@ def main():
         spoken = []
         with open(log, encoding="utf-8", errors="replace") as file:
             text = file.read()
-        for match in re.finditer(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*?)'", text, re.M | re.S):
+        # With speech off, Orca 48 logs no speech for a notification, only
+        # that it keeps it in its list of notifications: shown as such.
+        pattern = r"^(\d\d:\d\d:\d\d\.\d+) - (SPEECH OUTPUT: |NOTIFICATION PRESENTER: Adding )'(.*?)'"
+        for match in re.finditer(pattern, text, re.M | re.S):
             at = datetime.datetime.combine(datetime.date.today(),
                                            datetime.datetime.strptime(match[1], "%H:%M:%S.%f").time())
-            spoken.append((at, " ".join(match[2].split())))
+            words = " ".join(match[3].split())
+            spoken.append((at, words if match[2].startswith("SPEECH") else f"(notification) {words}"))
         for i, (name, start) in enumerate(steps):
             end = steps[i + 1][1] if i + 1 < len(steps) else datetime.datetime.max
             print(f"{name}:")
