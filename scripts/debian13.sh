@@ -108,13 +108,23 @@ mount --bind /dev "$root/dev"
 mount --bind /dev/pts "$root/dev/pts"
 mount -t tmpfs -o mode=1777 shm "$root/dev/shm"
 
-# The project as it is here, committed or not, over the last run's copy;
-# the build folder stays, so that only what changed is built again.
-mkdir -p "$root$inside"
-find "$root$inside" -mindepth 1 -maxdepth 1 ! -name build -exec rm -rf {} +
+# The project as it is here, committed or not, over the last run's copy.
+# A file whose content is unchanged keeps the copy's older time, so that
+# the build folder, which stays, builds again only what changed, even from
+# a fresh clone whose files are all new.
+copy=$root$inside
+mkdir -p "$copy"
+rm -rf "$copy.new"
+mkdir "$copy.new"
 (cd "$project" && git ls-files -z --cached --others --exclude-standard |
     while IFS= read -r -d '' file; do [ -e "$file" ] && printf '%s\0' "$file"; done |
-    tar --null -T - -cf -) | tar -xf - -C "$root$inside"
+    tar --null -T - -cf -) | tar -xf - -C "$copy.new"
+(cd "$copy.new" && find . -type f -print0) | while IFS= read -r -d '' file; do
+    if cmp -s "$copy.new/$file" "$copy/$file"; then touch -r "$copy/$file" "$copy.new/$file"; fi
+done
+[ -d "$copy/build" ] && mv "$copy/build" "$copy.new/build"
+rm -rf "$copy"
+mv "$copy.new" "$copy"
 
 [ $# -gt 0 ] || set -- bash scripts/test.sh
 echo "debian13: $*"
