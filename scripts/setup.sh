@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing on Debian 12, and nothing when it is all there
-# already. Uses sudo when not run as root.
+# Installs what is missing on Debian 12 or 13, and nothing when it is all
+# there already. Uses sudo when not run as root.
 #
 # Usage: setup.sh [run|test] [package...]
 #   run   what building and running the program needs (scripts/run.sh)
@@ -27,7 +27,7 @@ run_packages=(
 test_packages=(
     clang-format
     xvfb xauth x11-utils x11-xserver-utils
-    clang libclang-rt-14-dev
+    clang # and the sanitizer runtimes of its own version, named below
     dpkg-dev desktop-file-utils appstream strace lintian man-db
     openbox xdotool imagemagick dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     weston qt6-wayland
@@ -58,24 +58,24 @@ packages=("${run_packages[@]}")
 [ "$set_name" = test ] && packages+=("${test_packages[@]}")
 packages+=("$@")
 
-# One query for all of them. A package whose triggers another install left
-# pending (man-db's, often) is installed all the same: its files are there,
-# and the next install runs the triggers.
-declare -A present=()
-while read -r package state; do
-    case $state in
-        installed | triggers-pending | triggers-awaited) present[$package]=1 ;;
-    esac
-done < <(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${packages[@]}" 2>/dev/null || true)
-missing=()
-for package in "${packages[@]}"; do
-    [ -n "${present[$package]:-}" ] || missing+=("$package")
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
+# Prints those of the packages that are not installed. A package whose
+# triggers another install left pending (man-db's, often) is installed all
+# the same: its files are there, and the next install runs the triggers.
+missing_of() {
+    declare -A present=()
+    local package state
+    while read -r package state; do
+        case $state in
+            installed | triggers-pending | triggers-awaited) present[$package]=1 ;;
+        esac
+    done < <(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "$@" 2>/dev/null || true)
+    for package in "$@"; do
+        [ -n "${present[$package]:-}" ] || echo "$package"
+    done
+}
 
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then
-    command -v sudo >/dev/null || { echo "setup: run as root or install sudo to install: ${missing[*]}" >&2; exit 1; }
     sudo="sudo"
 fi
 
@@ -95,8 +95,30 @@ apt_get() {
     done
 }
 
-count="${#missing[@]} packages"
-[ ${#missing[@]} -eq 1 ] && count="1 package"
-echo "setup: installing $count, a few minutes on a fresh machine: ${missing[*]}"
-apt_get update -qq
-apt_get install -y -qq --no-install-recommends "${missing[@]}"
+# Installs those of the packages that are missing, the package lists
+# updated first once per run.
+updated=""
+install() {
+    local missing
+    mapfile -t missing < <(missing_of "$@")
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ -n "$sudo" ] && ! command -v sudo >/dev/null; then
+        echo "setup: run as root or install sudo to install: ${missing[*]}" >&2
+        exit 1
+    fi
+    local count="${#missing[@]} packages"
+    [ ${#missing[@]} -eq 1 ] && count="1 package"
+    echo "setup: installing $count, a few minutes on a fresh machine: ${missing[*]}"
+    [ -n "$updated" ] || apt_get update -qq
+    updated=1
+    apt_get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+install "${packages[@]}"
+
+# The sanitizers' runtimes come with each clang version under that version's
+# name (libclang-rt-14-dev on Debian 12, another on 13): the one of the clang
+# installed is the one the sanitizer builds link.
+if [ "$set_name" = test ]; then
+    install "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"
+fi

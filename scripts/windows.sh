@@ -11,6 +11,12 @@
 #
 # Usage: bash scripts/windows.sh
 set -euo pipefail
+# Qt for Windows is built from Debian 12's qt6-base source, and the machine's
+# own moc, rcc and uic build the program against it: both must be Qt 6.4.2.
+if [ "$(. /etc/os-release && echo "${VERSION_ID:-}")" != 12 ]; then
+    echo "windows: needs Debian 12 (Qt 6.4.2, its source and its moc, rcc and uic); this is $(. /etc/os-release && echo "$PRETTY_NAME")" >&2
+    exit 1
+fi
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build-windows
 

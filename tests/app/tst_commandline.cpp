@@ -24,6 +24,8 @@ extern char **environ;
 
 Q_DECLARE_METATYPE(CommandAction)
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 CommandChoice choose(const QStringList &arguments)
@@ -154,7 +156,7 @@ void TestCommandLine::choice_data()
     // Windows passes arguments in its ANSI code page, not as UTF-8.
     if (!kWindowsDesktop) {
         QTest::newRow("letters beyond ASCII kept")
-            << QStringList {u"caf\u00e9"_qs} << refuse << refusal(u"unknown argument 'caf\u00e9'"_qs);
+            << QStringList {u"caf\u00e9"_s} << refuse << refusal(u"unknown argument 'caf\u00e9'"_s);
     }
     QTest::newRow("a value needed, escaped")
         << QStringList {"-style\n"} << refuse << refusal("unknown option '-style\\n'");
@@ -214,10 +216,10 @@ void TestCommandLine::platformAndDisplayAreQtsLast_data()
     QTest::addColumn<QString>("display");
 
     QTest::newRow("neither") << QStringList {"-style", "fusion"} << QString() << QString();
-    QTest::newRow("both") << QStringList {"-platform", "xcb", "-display", ":3"} << u"xcb"_qs << u":3"_qs;
-    QTest::newRow("the last of each, either dash") << QStringList {"-platform", "a", "--platform", "b", "--display",
-        ":1", "-display", ":2"} << u"b"_qs << u":2"_qs;
-    QTest::newRow("empty values count") << QStringList {"-platform", "", "-display", ""} << u""_qs << u""_qs;
+    QTest::newRow("both") << QStringList {"-platform", "xcb", "-display", ":3"} << u"xcb"_s << u":3"_s;
+    QTest::newRow("the last of each, either dash")
+        << QStringList {"-platform", "a", "--platform", "b", "--display", ":1", "-display", ":2"} << u"b"_s << u":2"_s;
+    QTest::newRow("empty values count") << QStringList {"-platform", "", "-display", ""} << u""_s << u""_s;
     QTest::newRow("another option's value is not one")
         << QStringList {"-title", "-platform", "-name", "-display"} << QString() << QString();
 }
@@ -233,9 +235,9 @@ void TestCommandLine::platformAndDisplayAreQtsLast()
     const CommandChoice choice = choose(arguments);
     QCOMPARE(choice.action, CommandAction::Run);
     QCOMPARE(choice.platform.has_value(), !platform.isNull());
-    QCOMPARE(QString::fromStdString(choice.platform.value_or("")), platform.isNull() ? u""_qs : platform);
+    QCOMPARE(QString::fromStdString(choice.platform.value_or("")), platform.isNull() ? u""_s : platform);
     QCOMPARE(choice.display.has_value(), !display.isNull());
-    QCOMPARE(QString::fromStdString(choice.display.value_or("")), display.isNull() ? u""_qs : display);
+    QCOMPARE(QString::fromStdString(choice.display.value_or("")), display.isNull() ? u""_s : display);
 }
 
 void TestCommandLine::windowSystem_data()
@@ -245,7 +247,7 @@ void TestCommandLine::windowSystem_data()
     QTest::addColumn<QString>("missing");
     QTest::addColumn<QString>("unreachable");
 
-    const QString none = u"plexidor-english: no display to open a window on (DISPLAY is not set)"_qs;
+    const QString none = u"plexidor-english: no display to open a window on (DISPLAY is not set)"_s;
     const auto cannotOpen = [](const QString &what) { return "plexidor-english: cannot open " + what; };
     const Variables nothing;
     if (!kNeedsDisplayServer) {

@@ -3,6 +3,7 @@
 // would: start-up, the word list, Help, About and Exit, and activation.
 
 #include "fixtures/ProgramFixture.h"
+#include "tests/support/Activation.h"
 #include "tests/support/MessageBoxCatcher.h"
 #include "vcl/Text.h"
 
@@ -222,8 +223,7 @@ void TestMainWindow::activationFillsTheListOnce()
     QTest::mouseClick(Form1->Button2, Qt::LeftButton);
     QTRY_VERIFY(Form2->isHidden());
     QCOMPARE(Application->ActiveForm(), Form1);
-    QApplication::setActiveWindow(nullptr);
-    QApplication::setActiveWindow(Form1);
+    SwitchAwayAndBackTo(Form1);
     QTest::qWait(20);
 
     QCOMPARE(wordCount, 1);

@@ -4,6 +4,7 @@
 
 #include "fixtures/ProgramFixture.h"
 #include "practice/drill/Practice.h"
+#include "tests/support/Activation.h"
 #include "tests/support/PaintBoard.h"
 
 #include <QSignalSpy>
@@ -223,8 +224,7 @@ void TestPracticeWindow::switchingProgramsKeepsThePractice()
     WhilePracticeIsOpen([] {
         AnswerPractice("went", true);
         const QString question = Form2->StaticText1->text();
-        QApplication::setActiveWindow(nullptr);
-        QApplication::setActiveWindow(Form2);
+        SwitchAwayAndBackTo(Form2);
         QTest::qWait(20);
         QCOMPARE(PracticeState.answerCount, 1);
         QCOMPARE(Form2->StaticText1->text(), question);

@@ -34,6 +34,19 @@ SCREEN_WIDTH, SCREEN_HEIGHT = 1024, 768
 pyatspi = None  # imported once the desktop's buses are known
 
 
+class _Roles:
+    """pyatspi's role constants, looked up when used (ROLE.PUSH_BUTTON is
+    pyatspi.ROLE_PUSH_BUTTON): pyatspi is imported only once the desktop is
+    up. Roles are compared by value, never by name: at-spi2-core renames
+    them between releases ("push button" is "button" in 2.56)."""
+
+    def __getattr__(self, name):
+        return getattr(pyatspi, "ROLE_" + name)
+
+
+ROLE = _Roles()
+
+
 class Desktop:
     def __init__(self):
         self.folder = tempfile.mkdtemp(prefix="plexidor-e2e-")
@@ -253,22 +266,22 @@ class WaylandDesktop(Desktop):
                    WAYLAND_DEBUG="client")
         return env
 
+    def requests(self):
+        """The requests the program sent, from its protocol log, in order."""
+        with open(os.path.join(self.folder, "program.log"), errors="replace") as log:
+            return protocol_requests(log.read())
+
     def window_geometry(self, program, title):
         """Width and height of the program's window of that title, title bar
         included, as last told to the compositor."""
-        with open(os.path.join(self.folder, "program.log"), errors="replace") as log:
-            text = log.read()
         surfaces, sizes = {}, {}
-        for line in text.splitlines():
-            found = re.search(r"-> (xdg_surface@\d+)\.get_toplevel\(new id (xdg_toplevel@\d+)\)", line)
-            if found:
-                surfaces[found.group(2)] = found.group(1)
-            found = re.search(r"-> (xdg_toplevel@\d+)\.set_title\(\"(.*)\"\)", line)
-            if found and found.group(2) == title:
-                sizes["surface"] = surfaces.get(found.group(1))
-            found = re.search(r"-> (xdg_surface@\d+)\.set_window_geometry\(-?\d+, -?\d+, (\d+), (\d+)\)", line)
-            if found and found.group(1) == sizes.get("surface"):
-                sizes["size"] = (int(found.group(2)), int(found.group(3)))
+        for target, request, arguments in self.requests():
+            if request == "get_toplevel":
+                surfaces[arguments[0]] = target
+            elif request == "set_title" and arguments == [title]:
+                sizes["surface"] = surfaces.get(target)
+            elif request == "set_window_geometry" and target == sizes.get("surface"):
+                sizes["size"] = (arguments[2], arguments[3])
         if "size" not in sizes:
             raise AssertionError(f"the window '{title}' told the compositor no size")
         return sizes["size"]
@@ -276,27 +289,55 @@ class WaylandDesktop(Desktop):
     def toplevels(self, program):
         """The program's live xdg toplevels, from its protocol log: each as
         (title, title of its parent or None)."""
-        with open(os.path.join(self.folder, "program.log"), errors="replace") as log:
-            text = log.read()
         live = {}
-        for line in text.splitlines():
-            if "xdg_toplevel@" not in line or " -> " not in line:
-                continue
-            call = line.split(" -> ", 1)[1]
-            if ".get_toplevel(new id xdg_toplevel@" in call:
-                live[call.split("new id ")[1].rstrip(")")] = {"title": None, "parent": None}
-            elif call.startswith("xdg_toplevel@"):
-                name, method = call.split(".", 1)
-                if name not in live:
-                    continue
-                if method.startswith("set_title("):
-                    live[name]["title"] = method[len('set_title("'):-2]
-                elif method.startswith("set_parent("):
-                    parent = method[len("set_parent("):-1]
-                    live[name]["parent"] = parent if parent != "nil" else None
-                elif method.startswith("destroy("):
-                    del live[name]
+        for target, request, arguments in self.requests():
+            if request == "get_toplevel":
+                live[arguments[0]] = {"title": None, "parent": None}
+            elif target in live:
+                if request == "set_title":
+                    live[target]["title"] = arguments[0]
+                elif request == "set_parent":
+                    live[target]["parent"] = arguments[0]
+                elif request == "destroy":
+                    del live[target]
         return [(top["title"], live.get(top["parent"], {}).get("title")) for top in live.values()]
+
+
+# A request line of a client's WAYLAND_DEBUG log. libwayland up to 1.22 (on
+# Debian 12) writes an object as interface@id; 1.23 (on Debian 13) writes it
+# as interface#id and names the event queue first, in braces:
+#   [1234.567]  -> xdg_surface@21.get_toplevel(new id xdg_toplevel@22)
+#   [1234.567] {Default Queue}  -> xdg_surface#21.get_toplevel(new id xdg_toplevel#22)
+_REQUEST = re.compile(r"\]\s+(?:\{[^}]*\}\s+)?-> (\w+[@#]\d+)\.(\w+)\((.*)\)\s*$")
+_ARGUMENT = re.compile(r'\s*(?:"((?:[^"\\]|\\.)*)"|new id (\w+[@#]\d+)|(\w+[@#]\d+)|(nil)|([^,]*))\s*(?:,|$)')
+
+
+def protocol_requests(text):
+    """The requests in a client's protocol log, in order: each as (object,
+    request, arguments). An object is named interface#id whichever way the
+    log wrote it; a string argument is its text, a null object None, a
+    number an int, anything else (fixed, fd, array) as written."""
+    requests = []
+    for line in text.splitlines():
+        found = _REQUEST.search(line)
+        if not found:
+            continue
+        arguments = []
+        for argument in _ARGUMENT.finditer(found.group(3)):
+            text_, new_id, reference, nil, other = argument.groups()
+            if argument.group(0).strip() == "" and argument.end() == len(found.group(3)):
+                break
+            if text_ is not None:
+                arguments.append(text_)
+            elif new_id or reference:
+                arguments.append((new_id or reference).replace("@", "#"))
+            elif nil:
+                arguments.append(None)
+            else:
+                other = other.strip()
+                arguments.append(int(other) if re.fullmatch(r"-?\d+", other) else other)
+        requests.append((found.group(1).replace("@", "#"), found.group(2), arguments))
+    return requests
 
 
 class Screenshot:
@@ -379,8 +420,8 @@ class Program:
         return wait_until(lambda: self.shown_top_level(title), what=f"the window '{title}' on the accessibility bus")
 
     def find(self, role, name=None, root=None, timeout=TIMEOUT):
-        """The first showing object with the role (any, for None) and the
-        name (any, for None) at or below root."""
+        """The first showing object with the role (a ROLE constant; any, for
+        None) and the name (any, for None) at or below root."""
         def search():
             return find_accessible(root or self.accessible(), role, name)
         return wait_until(search, timeout, f"an accessible {role} '{name}'")
@@ -389,10 +430,10 @@ class Program:
 def find_accessible(root, role, name=None, depth=0):
     # Table cells are many and never searched here: a table is a leaf.
     try:
-        if role in (None, root.getRoleName()) and (name is None or root.name == name) \
+        if role in (None, root.getRole()) and (name is None or root.name == name) \
                 and root.getState().contains(pyatspi.STATE_SHOWING):
             return root
-        if root.getRoleName() == "table" or depth > 12:
+        if root.getRole() == pyatspi.ROLE_TABLE or depth > 12:
             return None
         children = [root.getChildAtIndex(i) for i in range(root.childCount)]
     except Exception:  # an object that went away meanwhile
@@ -406,7 +447,7 @@ def find_accessible(root, role, name=None, depth=0):
 
 class Events:
     """AT-SPI events of one type, as a screen reader receives them: each as
-    (detail1, role name, name) of its source, in the order they came."""
+    (detail1, role, name) of its source, in the order they came."""
 
     def __init__(self, event_type):
         self.type = event_type
@@ -415,7 +456,7 @@ class Events:
 
     def _record(self, event):
         try:
-            self._events.append((event.detail1, event.source.getRoleName(), event.source.name))
+            self._events.append((event.detail1, event.source.getRole(), event.source.name))
         except Exception:  # a source that went away meanwhile
             pass
 

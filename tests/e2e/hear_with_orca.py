@@ -8,7 +8,9 @@ ear, run by hand on the private desktop of the end-to-end tests:
 
 Orca runs with speech off (-d speech), so no speech server or sound device is
 needed; it still logs each utterance as a SPEECH OUTPUT line of its debug
-file, and those are printed under the step that caused them.
+file, and those are printed under the step that caused them. Orca 48 logs no
+utterance for a notification then, only that it keeps it: printed as
+"(notification) ...".
 """
 
 import datetime
@@ -23,6 +25,7 @@ if len(sys.argv) != 2:
     sys.exit(__doc__)
 os.environ["PLEXIDOR_PROGRAM"] = os.path.abspath(sys.argv[1])
 
+import desktop  # noqa: E402
 from desktop import Desktop, Program, wait_until  # noqa: E402
 
 # One verb whose two asked forms agree, so the answers are known; a longer
@@ -64,10 +67,12 @@ def main():
         orca = d._spawn(["orca", "-d", "speech", "--debug-file", log], "orca")
 
         def orca_listens():
-            with open(log, encoding="utf-8", errors="replace") as file:
-                return "Startup complete" in file.read()
+            # Orca is on the accessibility bus once it listens. Its debug
+            # file cannot tell: Orca 48 writes it out only now and then.
+            screen = desktop.pyatspi.Registry.getDesktop(0)
+            return any(app is not None and app.name == "orca" for app in screen)
         # Many seconds on a busy machine.
-        wait_until(lambda: os.path.exists(log) and orca_listens(), timeout=180, what="Orca to listen")
+        wait_until(orca_listens, timeout=180, what="Orca to listen")
 
         # Each step names the window that takes its keys.
         main, practice = "Plexidor English", "Practice"
@@ -131,10 +136,14 @@ def main():
         spoken = []
         with open(log, encoding="utf-8", errors="replace") as file:
             text = file.read()
-        for match in re.finditer(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*?)'", text, re.M | re.S):
+        # With speech off, Orca 48 logs no speech for a notification, only
+        # that it keeps it in its list of notifications: shown as such.
+        pattern = r"^(\d\d:\d\d:\d\d\.\d+) - (SPEECH OUTPUT: |NOTIFICATION PRESENTER: Adding )'(.*?)'"
+        for match in re.finditer(pattern, text, re.M | re.S):
             at = datetime.datetime.combine(datetime.date.today(),
                                            datetime.datetime.strptime(match[1], "%H:%M:%S.%f").time())
-            spoken.append((at, " ".join(match[2].split())))
+            words = " ".join(match[3].split())
+            spoken.append((at, words if match[2].startswith("SPEECH") else f"(notification) {words}"))
         for i, (name, start) in enumerate(steps):
             end = steps[i + 1][1] if i + 1 < len(steps) else datetime.datetime.max
             print(f"{name}:")

@@ -16,7 +16,7 @@ classes at the end say how each desktop is read.
 import unittest
 
 import desktop
-from desktop import DesktopTest, WaylandDesktop, wait_until
+from desktop import DesktopTest, ROLE, WaylandDesktop, wait_until
 
 # One verb whose two asked forms agree: "taught" is right whatever is asked.
 ONE_VERB = b"teach taught taught\n"
@@ -33,7 +33,7 @@ class DialogChecks:
         return program.find(None, "Result", root=program.top_level(PRACTICE))
 
     def question(self, program):
-        return program.find("label", root=program.top_level(PRACTICE)).name
+        return program.find(ROLE.LABEL, root=program.top_level(PRACTICE)).name
 
     def answer(self, program, text):
         """Types an answer and waits until the result panel tells the
@@ -86,7 +86,7 @@ class DialogChecks:
         program = self.start_program(verbs=ONE_VERB)
         self.open_practice(program)
         self.answer(program, "taught")
-        button = program.find("push button", "Practice", root=program.top_level(MAIN))
+        button = program.find(ROLE.PUSH_BUTTON, "Practice", root=program.top_level(MAIN))
         action = button.queryAction()
         names = [action.getName(i) for i in range(action.nActions)]
         press = next(i for i, name in enumerate(names) if name.lower() in ("press", "click"))
@@ -109,7 +109,7 @@ class DialogChecks:
         # Each word's asked forms agree, so the question's word tells the answer.
         answers = {"bring": "brought", "teach": "taught", "mouse": "mice"}
         program = self.start_program(verbs=b"bring brought brought\nteach taught taught\n", nouns=b"mouse mice\n")
-        table = program.find("table", "Words").queryTable()
+        table = program.find(ROLE.TABLE, "Words").queryTable()
         self.assertEqual(table.nRows, 3)
         d.type(program, MAIN, "augh")
         d.keys(program, MAIN, "Return")

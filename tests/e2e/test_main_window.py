@@ -4,7 +4,7 @@ one selected cell, its columns, and the caption of a message box."""
 
 import unittest
 
-from desktop import DesktopTest, extents, reddish, wait_until
+from desktop import DesktopTest, ROLE, extents, reddish, wait_until
 
 MAIN = "Plexidor English"
 WORDS = dict(verbs=b"go went gone\nsee saw seen\n", nouns=b"mouse mice\n")  # sorted: go, mouse, see
@@ -38,7 +38,7 @@ class TestMainWindow(DesktopTest):
     def test_the_grid_keeps_one_selected_cell_and_its_columns_in_place(self):
         d = self.desktop
         program = self.start_program(**WORDS)
-        grid = program.find("table", "Words")
+        grid = program.find(ROLE.TABLE, "Words")
         table = grid.queryTable()
 
         def selected():

@@ -6,7 +6,7 @@ to Finish drawn as when Tab brought it there."""
 import unittest
 
 import desktop
-from desktop import DesktopTest, extents, greenish, reddish, wait_until
+from desktop import DesktopTest, ROLE, extents, greenish, reddish, wait_until
 
 # One verb whose two asked forms agree: "taught" is right whatever is asked.
 ONE_VERB = b"teach taught taught\n"
@@ -110,7 +110,7 @@ class TestPracticeWindow(DesktopTest):
         d = self.desktop
         program = self.start_program(verbs=ONE_VERB)
         self.open_practice(program)
-        finish = program.find("push button", "Finish")
+        finish = program.find(ROLE.PUSH_BUTTON, "Finish")
         x, y, width, height = extents(finish)
 
         def looks():
@@ -128,13 +128,13 @@ class TestPracticeWindow(DesktopTest):
         wait_until(lambda: not program.has_window("Practice"), what="the practice window to close")
         d.keys(program, MAIN, "space")  # Practice again
         d.wait_active(program, "Practice")
-        finish = program.find("push button", "Finish")
+        finish = program.find(ROLE.PUSH_BUTTON, "Finish")
         wait_until(lambda: finish.getState().contains(desktop.pyatspi.STATE_FOCUSED), what="the focus given back to Finish")
         self.assertEqual(extents(finish), (x, y, width, height), "the window opened elsewhere")
         wait_until(lambda: looks() == by_tab, what="Finish drawn as when Tab brought the focus there")
 
     def question_text(self, program):
-        return program.find("label", root=program.top_level("Practice")).name
+        return program.find(ROLE.LABEL, root=program.top_level("Practice")).name
 
 
 if __name__ == "__main__":

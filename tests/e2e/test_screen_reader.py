@@ -10,12 +10,12 @@ saying which form it holds; the question as the answer box's description."""
 import unittest
 
 import desktop
-from desktop import DesktopTest, find_accessible, wait_until
+from desktop import DesktopTest, ROLE, find_accessible, wait_until
 
 # One verb whose two asked forms agree: "taught" is right whatever is asked.
 ONE_VERB = b"teach taught taught\n"
 MAIN = "Plexidor English"
-WINDOW_ROLES = ("frame", "dialog", "alert", "window")
+WINDOW_ROLES = ("FRAME", "DIALOG", "ALERT", "WINDOW")
 
 
 class TestScreenReader(DesktopTest):
@@ -26,7 +26,7 @@ class TestScreenReader(DesktopTest):
         for i in range(app.childCount):
             child = app.getChildAtIndex(i)
             if child and child.getState().contains(desktop.pyatspi.STATE_SHOWING):
-                found.append((child.getRoleName(), child.name))
+                found.append((child.getRole(), child.name))
         return found
 
     def assert_no_window_inside(self, window):
@@ -34,27 +34,27 @@ class TestScreenReader(DesktopTest):
         # window; a panel that claims to be one silences all in it.
         for i in range(window.childCount):
             for role in WINDOW_ROLES:
-                inner = find_accessible(window.getChildAtIndex(i), role)
+                inner = find_accessible(window.getChildAtIndex(i), getattr(ROLE, role))
                 self.assertIsNone(inner, f"a {role} inside '{window.name}': '{inner and inner.name}'")
 
     def test_windows_and_boxes_carry_their_roles(self):
         d = self.desktop
         program = self.start_program(verbs=ONE_VERB)
-        self.assertEqual(self.windows(program), [("frame", "Plexidor English")])
+        self.assertEqual(self.windows(program), [(ROLE.FRAME, "Plexidor English")])
         self.assert_no_window_inside(program.top_level("Plexidor English"))
-        self.assertEqual(program.find("panel").childCount, 6, "the panel holds the search box and five buttons")
+        self.assertEqual(program.find(ROLE.PANEL).childCount, 6, "the panel holds the search box and five buttons")
 
         d.keys(program, MAIN, "Tab", "Tab", "Tab", "Tab", "space")  # Help
         alert = program.top_level("Help")
-        self.assertEqual(alert.getRoleName(), "alert")
-        text = program.find("label", root=alert)
+        self.assertEqual(alert.getRole(), ROLE.ALERT)
+        text = program.find(ROLE.LABEL, root=alert)
         self.assertTrue(text.name.startswith("Plexidor forms search\n"), text.name)
         d.keys(program, "Help", "space")
         wait_until(lambda: not program.has_window("Help"), what="the Help box to close")
 
         d.keys(program, MAIN, "shift+Tab", "shift+Tab", "space")  # Practice
         practice = program.top_level("Practice")
-        self.assertEqual(practice.getRoleName(), "dialog")
+        self.assertEqual(practice.getRole(), ROLE.DIALOG)
         self.assert_no_window_inside(practice)
 
     def test_entering_the_grid_names_the_cell_under_the_cursor(self):
@@ -62,21 +62,21 @@ class TestScreenReader(DesktopTest):
         program = self.start_program(verbs=b"go went gone\n", nouns=b"mouse mice\n")
         focused = self.listen(program, "object:state-changed:focused")
         d.keys(program, MAIN, "Tab", "Tab", "Tab", "Tab", "Tab", "Tab")  # past the five buttons
-        wait_until(lambda: (1, "table cell", "go") in focused.received(), what="the focus on the first cell")
+        wait_until(lambda: (1, ROLE.TABLE_CELL, "go") in focused.received(), what="the focus on the first cell")
         d.keys(program, MAIN, "Down")
-        wait_until(lambda: (1, "table cell", "mouse") in focused.received(), what="the focus on the next row")
+        wait_until(lambda: (1, ROLE.TABLE_CELL, "mouse") in focused.received(), what="the focus on the next row")
 
     def notifications(self, program):
         """A function that gives the texts of the notifications that became
         showing so far, in order."""
         showing = self.listen(program, "object:state-changed:showing")
-        return lambda: [name for shown, role, name in showing.received() if shown and role == "notification"]
+        return lambda: [name for shown, role, name in showing.received() if shown and role == ROLE.NOTIFICATION]
 
     def test_every_search_is_announced_while_the_focus_stays_in_the_search_box(self):
         d = self.desktop
         program = self.start_program(verbs=b"go went gone\nsee saw seen\n", nouns=b"mouse mice\n")
         announcements = self.notifications(program)
-        search_box = program.find("text", "Search for")
+        search_box = program.find(ROLE.TEXT, "Search for")
         for count, (keys, heard) in enumerate(((["o", "Return"], "2 words found"),
                                                (["ctrl+a", "z", "Return"], "No words found"),
                                                (["ctrl+a", "s", "e", "e", "n", "Return"], "1 word found"),
@@ -89,7 +89,7 @@ class TestScreenReader(DesktopTest):
 
     def test_each_cell_says_which_form_it_holds(self):
         program = self.start_program(verbs=b"go went gone\n", nouns=b"mouse mice\n", adjadv=b"good better best\n")
-        table = program.find("table", "Words").queryTable()
+        table = program.find(ROLE.TABLE, "Words").queryTable()
         heard = [[(table.getAccessibleAt(row, col).name, table.getAccessibleAt(row, col).description)
                   for col in range(table.nColumns)] for row in range(table.nRows)]
         self.assertEqual(heard, [
@@ -112,11 +112,11 @@ class TestScreenReader(DesktopTest):
         program = self.start_program(verbs=b"go went gone\n", nouns=b"mouse mice\n")
         d.keys(program, MAIN, "Tab", "Tab", "space")  # Practice
         practice = program.top_level("Practice")
-        answer_box = program.find("text", "Answer", root=practice)
+        answer_box = program.find(ROLE.TEXT, "Answer", root=practice)
         announcements = self.notifications(program)
 
         def described():
-            question = program.find("label", root=practice).name.replace("\n", " ")
+            question = program.find(ROLE.LABEL, root=practice).name.replace("\n", " ")
             return answer_box.description == question and question
         questions = [wait_until(described, what="the first question as the answer box's description")]
         for answer in range(3):  # empty answers: wrong, and a new question each
@@ -132,18 +132,18 @@ class TestScreenReader(DesktopTest):
         showing = self.listen(program, "object:state-changed:showing")
 
         def announcements():
-            return [name for shown, role, name in showing.received() if shown and role == "notification"]
+            return [name for shown, role, name in showing.received() if shown and role == ROLE.NOTIFICATION]
 
         d.keys(program, MAIN, "Tab", "Tab", "space")  # Practice
         practice = program.top_level("Practice")
-        answer_box = program.find("text", "Answer", root=practice)
+        answer_box = program.find(ROLE.TEXT, "Answer", root=practice)
         for count, (answer, verdict) in enumerate((("teached", "Wrong: taught. 0 of 1 correct. "),
                                                    ("taught", "Right: taught. 1 of 2 correct. ")), start=1):
             d.type(program, "Practice", answer)
             d.keys(program, "Practice", "Return")
             heard = wait_until(lambda: len(announcements()) >= count and announcements(),
                                what=f"announcement {count}")
-            question = program.find("label", root=practice).name.replace("\n", " ")
+            question = program.find(ROLE.LABEL, root=practice).name.replace("\n", " ")
             self.assertEqual(heard[count - 1], verdict + question)
             self.assertTrue(question.endswith(" of teach"), question)
             self.assertTrue(answer_box.getState().contains(desktop.pyatspi.STATE_FOCUSED))

@@ -5,7 +5,7 @@ on a real desktop with real key presses."""
 
 import unittest
 
-from desktop import DesktopTest, wait_until
+from desktop import DesktopTest, ROLE, wait_until
 
 # A noun in Windows-1252, a verb in UTF-8 with its mark, and one in ASCII for
 # the search to leave out.
@@ -27,7 +27,7 @@ class TestWordEncodings(DesktopTest):
         wait_until(holds, what=f"the box to hold {text!r}")
 
     def grid_rows(self, program):
-        table = program.find("table", "Words").queryTable()
+        table = program.find(ROLE.TABLE, "Words").queryTable()
         return [table.getAccessibleAt(row, 0).name for row in range(table.nRows)]
 
     def test_words_of_either_encoding_are_found_and_answered_as_typed(self):
@@ -37,7 +37,7 @@ class TestWordEncodings(DesktopTest):
         program = self.start_program(**WORDS)
         self.assertEqual(self.grid_rows(program), ["café", "go", "sauté"])
 
-        self.type_into(program, MAIN, program.find("text", "Search for"), "é")
+        self.type_into(program, MAIN, program.find(ROLE.TEXT, "Search for"), "é")
         d.keys(program, MAIN, "Return")
         wait_until(lambda: self.grid_rows(program) == ["café", "sauté"], what="the search for é to list two words")
 
@@ -49,10 +49,10 @@ class TestWordEncodings(DesktopTest):
         answers = {"Past Tense of go": "went", "Past Participle of go": "gone", "Plural of café": "cafés",
                    "Past Tense of sauté": "sautéed", "Past Participle of sauté": "sautéed"}
         result = program.find(None, "Result", root=practice)
-        answer_box = program.find("text", "Answer", root=practice)
+        answer_box = program.find(ROLE.TEXT, "Answer", root=practice)
         asked_for_cafe = False
         for count in range(1, 41):  # never asked in 40: a chance of 1 in 10 million
-            question = program.find("label", root=practice).name.replace("\n", " ")
+            question = program.find(ROLE.LABEL, root=practice).name.replace("\n", " ")
             self.assertIn(question, answers)
             asked_for_cafe = asked_for_cafe or question == "Plural of café"
             self.type_into(program, "Practice", answer_box, answers[question])

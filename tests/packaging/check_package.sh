@@ -143,10 +143,20 @@ expected=$(printf '%s\n' "${expected_files[@]}" | LC_ALL=C sort)
 [ "$actual" = "$expected" ] || fail "package contents differ (< expected, > packaged):
 $(diff <(echo "$expected") <(echo "$actual") || true)"
 
+# Each need is met by a dependency of that name or by one that provides it:
+# on Debian 13 the Qt libraries' packages carry a t64 suffix and provide the
+# old names. The dependencies are installed here (the build linked them), so
+# dpkg knows what each provides.
 depends=$(dpkg-deb -f "$deb" Depends)
+met=" "
+while read -r package; do
+    met+="$package "
+    for provided in $(dpkg-query -W -f='${Provides}' "$package" 2>/dev/null | sed 's/([^)]*)//g; s/,/ /g'); do
+        met+="$provided "
+    done
+done < <(sed 's/([^)]*)//g; s/[,|]/\n/g' <<<"$depends" | awk 'NF { print $1 }')
 for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 fonts-liberation2; do
-    [[ ", $depends," == *", $package "* || ", $depends," == *", $package,"* ]] \
-        || fail "Depends lacks $package: $depends"
+    [[ "$met" == *" $package "* ]] || fail "Depends lacks $package, by name or by what it provides: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "Recommends is '$(dpkg-deb -f "$deb" Recommends)', not qt6-wayland"
 [ "$(dpkg-deb -f "$deb" Package)" = plexidor-english ] || fail "package name is $(dpkg-deb -f "$deb" Package)"

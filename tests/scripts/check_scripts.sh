@@ -53,8 +53,10 @@ printf '#!/usr/bin/env bash\necho "cmake $*" >>"$CALLS"\n' >"$stubs/cmake"
 printf '#!/usr/bin/env bash\necho "ninja $*" >>"$CALLS"\n' >"$stubs/ninja"
 printf '#!/usr/bin/env bash\necho "sleep $*" >>"$CALLS"\n' >"$stubs/sleep"
 printf '#!/usr/bin/env bash\necho 0\n' >"$stubs/id"
+# clang -dumpversion: the version in $CLANG_VERSION.
+printf '#!/usr/bin/env bash\necho "$CLANG_VERSION"\n' >"$stubs/clang"
 chmod +x "$stubs"/*
-export PATH="$stubs:$PATH" CALLS=$calls STATES=$work/states LOCKED=$work/locked
+export PATH="$stubs:$PATH" CALLS=$calls STATES=$work/states LOCKED=$work/locked CLANG_VERSION=19.1.7
 
 fail() {
     echo "FAIL: $*"
@@ -70,6 +72,7 @@ all_installed() {
     # Every package the test set names, taken from the script itself.
     sed -n '/^\(run\|test\)_packages=(/,/^)/p' "$source_dir/scripts/setup.sh" | grep -v '=(\|^)' | tr ' ' '\n' \
         | grep . | sed 's/$/ installed/' >"$work/states"
+    echo "libclang-rt-19-dev installed" >>"$work/states"
 }
 
 echo "setup.sh --help prints its usage and installs nothing"
@@ -92,6 +95,19 @@ all_installed
 sed -i '/^xdotool /d' "$work/states"
 bash "$source_dir/scripts/setup.sh" test >/dev/null || fail "setup ended with $?"
 grep -q '^apt-get .*install .* xdotool$' "$calls" || fail "xdotool was not installed"
+
+echo "setup.sh installs the sanitizer runtimes of the installed clang's version"
+for version in 14.0.6 19; do
+    fresh
+    all_installed
+    sed -i '/^libclang-rt-/d' "$work/states"
+    CLANG_VERSION=$version bash "$source_dir/scripts/setup.sh" test >/dev/null || fail "setup ended with $?"
+    grep -q "^apt-get .*install .* libclang-rt-${version%%.*}-dev$" "$calls" \
+        || fail "clang $version's runtimes libclang-rt-${version%%.*}-dev were not installed"
+    fresh
+    CLANG_VERSION=$version bash "$source_dir/scripts/setup.sh" run >/dev/null || fail "setup ended with $?"
+    ! grep -q '^apt-get' "$calls" || fail "the run set installed the sanitizer runtimes"
+done
 
 echo "setup.sh waits for the package manager's lock"
 fresh

@@ -19,6 +19,8 @@
 #include <random>
 #include <string_view>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int kMiB = 1024 * 1024;
@@ -114,7 +116,7 @@ void TestHostileFiles::hostileBytes_data()
     // Truncated sequence, UTF-16 surrogate, five-byte form, bytes never in
     // UTF-8: lines that are not UTF-8 are read as Windows-1252.
     QTest::newRow("invalid UTF-8") << QByteArray("\xc3\x28 \xed\xa0\x80 \xf8\x88\x80\x80\x80\n\xff\xfe\xfd\n") << 2
-                                   << u"Ã(|í\u00a0€|øˆ€€€"_qs.toUtf8() << QString();
+                                   << u"Ã(|í\u00a0€|øˆ€€€"_s.toUtf8() << QString();
 }
 
 void TestHostileFiles::hostileBytes()

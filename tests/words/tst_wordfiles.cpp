@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QByteArray lines(int count, const QByteArray &prefix)
@@ -135,40 +137,40 @@ void TestWordFiles::encodings_data()
     const QByteArray mark("\xef\xbb\xbf");
     const QByteArray eAcuteUtf8("\xc3\xa9");
     QTest::newRow("ASCII") << QByteArray("go went gone\n") << QStringList {"go|went|gone"};
-    QTest::newRow("UTF-8") << QByteArray("caf\xc3\xa9 caf\xc3\xa9s\n") << QStringList {u"café|cafés|"_qs};
+    QTest::newRow("UTF-8") << QByteArray("caf\xc3\xa9 caf\xc3\xa9s\n") << QStringList {u"café|cafés|"_s};
     QTest::newRow("UTF-8 with a byte-order mark") << mark + "caf\xc3\xa9 caf\xc3\xa9s\n"
-                                                  << QStringList {u"café|cafés|"_qs};
-    QTest::newRow("Windows-1252") << QByteArray("caf\xe9 caf\xe9s\r\n") << QStringList {u"café|cafés|"_qs};
+                                                  << QStringList {u"café|cafés|"_s};
+    QTest::newRow("Windows-1252") << QByteArray("caf\xe9 caf\xe9s\r\n") << QStringList {u"café|cafés|"_s};
     QTest::newRow("Windows-1252 beyond Latin-1")
-        << QByteArray("\x80 \x8a\x9c\x9f \x93x\x94\n") << QStringList {u"€|ŠœŸ|“x”"_qs};
+        << QByteArray("\x80 \x8a\x9c\x9f \x93x\x94\n") << QStringList {u"€|ŠœŸ|“x”"_s};
     QTest::newRow("a position Windows-1252 leaves open") << QByteArray("a\x81"
                                                                        "b\n")
-                                                         << QStringList {u"a\u0081b||"_qs};
+                                                         << QStringList {u"a\u0081b||"_s};
     QTest::newRow("each line decides: both in one file") << QByteArray("caf\xc3\xa9\nna\xefve\nd\xc3\xa9j\xc3\xa0\n")
-                                                         << QStringList {u"café||"_qs, u"naïve||"_qs, u"déjà||"_qs};
+                                                         << QStringList {u"café||"_s, u"naïve||"_s, u"déjà||"_s};
     QTest::newRow("a line mixing both is Windows-1252")
-        << QByteArray("caf\xe9 \xc3\xa9t\xc3\xa9\n") << QStringList {u"café|Ã©tÃ©|"_qs};
-    QTest::newRow("a UTF-16 surrogate is not UTF-8") << QByteArray("\xed\xa0\x80\n") << QStringList {u"í\u00a0€||"_qs};
-    QTest::newRow("an overlong form is not UTF-8") << QByteArray("\xc0\xaf\n") << QStringList {u"À¯||"_qs};
+        << QByteArray("caf\xe9 \xc3\xa9t\xc3\xa9\n") << QStringList {u"café|Ã©tÃ©|"_s};
+    QTest::newRow("a UTF-16 surrogate is not UTF-8") << QByteArray("\xed\xa0\x80\n") << QStringList {u"í\u00a0€||"_s};
+    QTest::newRow("an overlong form is not UTF-8") << QByteArray("\xc0\xaf\n") << QStringList {u"À¯||"_s};
     // "/" in three and in four bytes: only the lead's narrower range for the
     // next byte tells them from the shortest forms that follow.
     QTest::newRow("an overlong three-byte form is not UTF-8")
-        << QByteArray("\xe0\x80\xaf\n") << QStringList {u"à€¯||"_qs};
+        << QByteArray("\xe0\x80\xaf\n") << QStringList {u"à€¯||"_s};
     QTest::newRow("an overlong four-byte form is not UTF-8")
-        << QByteArray("\xf0\x80\x80\xaf\n") << QStringList {u"ð€€¯||"_qs};
+        << QByteArray("\xf0\x80\x80\xaf\n") << QStringList {u"ð€€¯||"_s};
     QTest::newRow("beyond U+10FFFF is not UTF-8")
-        << QByteArray("\xf4\x90\x80\x80\n") << QStringList {u"ô\u0090€€||"_qs};
-    QTest::newRow("a cut sequence is not UTF-8") << QByteArray("caf\xc3\n") << QStringList {u"cafÃ||"_qs};
-    QTest::newRow("four-byte UTF-8") << QByteArray("\xf0\x9f\x98\x80\n") << QStringList {u"\U0001F600||"_qs};
+        << QByteArray("\xf4\x90\x80\x80\n") << QStringList {u"ô\u0090€€||"_s};
+    QTest::newRow("a cut sequence is not UTF-8") << QByteArray("caf\xc3\n") << QStringList {u"cafÃ||"_s};
+    QTest::newRow("four-byte UTF-8") << QByteArray("\xf0\x9f\x98\x80\n") << QStringList {u"\U0001F600||"_s};
 
     // Pieces are 79 characters, not bytes: a character is never cut in two.
     const QString e79(79, u'é');
     QTest::newRow("80 characters of UTF-8: 79 and 1") << eAcuteUtf8.repeated(80) + "\n"
-                                                      << QStringList {e79 + "||", u"é||"_qs};
+                                                      << QStringList {e79 + "||", u"é||"_s};
     QTest::newRow("80 characters of Windows-1252: 79 and 1") << QByteArray(80, '\xe9') + "\n"
-                                                             << QStringList {e79 + "||", u"é||"_qs};
+                                                             << QStringList {e79 + "||", u"é||"_s};
     QTest::newRow("a form at a piece's edge, UTF-8") << QByteArray(78, 'x') + eAcuteUtf8 + "\xc3\xa9t\xc3\xa9 b\n"
-                                                     << QStringList {QString(78, u'x') + u"é||"_qs, u"été|b|"_qs};
+                                                     << QStringList {QString(78, u'x') + u"é||"_s, u"été|b|"_s};
 }
 
 void TestWordFiles::encodings()
@@ -201,10 +203,9 @@ void TestWordFiles::wordsOfEveryEncodingAreFoundAndSortedAlike()
     QStringList baseForms;
     for (int i = 0; i < wordCount; ++i)
         baseForms << QString::fromUtf8(WordTable[i].forms[0]);
-    QCOMPARE(
-        baseForms, (QStringList {u"Zoo"_qs, u"ant"_qs, u"café"_qs, u"café"_qs, u"Éclair"_qs, u"ému"_qs, u"œuvre"_qs}));
+    QCOMPARE(baseForms, (QStringList {u"Zoo"_s, u"ant"_s, u"café"_s, u"café"_s, u"Éclair"_s, u"ému"_s, u"œuvre"_s}));
 
-    const std::vector<int> found = SearchWords(u"cafés"_qs.toUtf8().toStdString());
+    const std::vector<int> found = SearchWords(u"cafés"_s.toUtf8().toStdString());
     QCOMPARE(found, (std::vector<int> {2, 3}));
 }
 
