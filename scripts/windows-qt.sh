@@ -30,8 +30,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 pinned_revision=6.4.2+dfsg-10
 revision=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)
 if [[ -z $revision ]]; then
-  echo "windows-qt: qt6-base-dev is not installed: run bash scripts/setup.sh first" >&2
-  exit 1
+    echo "windows-qt: qt6-base-dev is not installed: run bash scripts/setup.sh first" >&2
+    exit 1
 fi
 upstream=${revision#*:}
 upstream=${upstream%-*}
@@ -44,32 +44,32 @@ jobs=${PLEXIDOR_QT_WINDOWS_JOBS:-$(nproc)}
 # too, or the Windows platform plugin does not compile (it still asks whether
 # the dynamically chosen GL is the software one).
 options=(
-  -DCMAKE_BUILD_TYPE=Release
-  -DBUILD_SHARED_LIBS=ON
-  -DQT_BUILD_EXAMPLES=OFF
-  -DQT_BUILD_TESTS=OFF
-  -DQT_BUILD_BENCHMARKS=OFF
-  -DFEATURE_gui=ON
-  -DFEATURE_widgets=ON
-  -DFEATURE_testlib=ON
-  -DFEATURE_network=OFF
-  -DFEATURE_sql=OFF
-  -DFEATURE_dbus=OFF
-  -DFEATURE_printsupport=OFF
-  -DFEATURE_concurrent=OFF
-  -DFEATURE_xml=OFF
-  -DFEATURE_opengl=OFF
-  -DFEATURE_dynamicgl=OFF
-  -DFEATURE_vulkan=OFF
-  -DFEATURE_direct2d=OFF
-  -DFEATURE_tabletevent=OFF
-  -DFEATURE_system_zlib=OFF
-  -DFEATURE_system_png=OFF
-  -DFEATURE_system_jpeg=OFF
-  -DFEATURE_system_freetype=OFF
-  -DFEATURE_system_harfbuzz=OFF
-  -DFEATURE_system_pcre2=OFF
-  -DFEATURE_system_doubleconversion=OFF
+    -DCMAKE_BUILD_TYPE=Release
+    -DBUILD_SHARED_LIBS=ON
+    -DQT_BUILD_EXAMPLES=OFF
+    -DQT_BUILD_TESTS=OFF
+    -DQT_BUILD_BENCHMARKS=OFF
+    -DFEATURE_gui=ON
+    -DFEATURE_widgets=ON
+    -DFEATURE_testlib=ON
+    -DFEATURE_network=OFF
+    -DFEATURE_sql=OFF
+    -DFEATURE_dbus=OFF
+    -DFEATURE_printsupport=OFF
+    -DFEATURE_concurrent=OFF
+    -DFEATURE_xml=OFF
+    -DFEATURE_opengl=OFF
+    -DFEATURE_dynamicgl=OFF
+    -DFEATURE_vulkan=OFF
+    -DFEATURE_direct2d=OFF
+    -DFEATURE_tabletevent=OFF
+    -DFEATURE_system_zlib=OFF
+    -DFEATURE_system_png=OFF
+    -DFEATURE_system_jpeg=OFF
+    -DFEATURE_system_freetype=OFF
+    -DFEATURE_system_harfbuzz=OFF
+    -DFEATURE_system_pcre2=OFF
+    -DFEATURE_system_doubleconversion=OFF
 )
 
 # Qt's source needs one fix for this configuration; each patch says why.
@@ -79,11 +79,11 @@ toolchain=$here/mingw-w64-x86_64.cmake
 key_of_revision=()
 [[ $revision == "$pinned_revision" ]] || key_of_revision=("$revision")
 key=$(printf '%s\n' "$qt_version" "${options[@]}" "${key_of_revision[@]}" | cat - "$toolchain" "${patches[@]}" |
-  sha256sum | cut -c1-12)
+    sha256sum | cut -c1-12)
 [[ $revision == "$pinned_revision" ]] || key=$key-${revision#"$qt_version"+}
 if [[ ${1:-} == --key ]]; then
-  echo "$key"
-  exit 0
+    echo "$key"
+    exit 0
 fi
 name=qtbase-$qt_version-$key
 prefix=$cache/$name
@@ -92,41 +92,41 @@ prefix=$cache/$name
 # hour for it. Taken only with its sum right; anything else is built.
 take_seed()
 {
-  local seed=${PLEXIDOR_QT_WINDOWS_SEED:-} archive sum unpacked
-  [[ -n $seed ]] || return 1
-  archive=$seed/$name.tar.xz
-  if [[ ! -f $archive || ! -f $archive.sha256 ]]; then
-    echo "windows-qt: no seed for key $key in $seed" >&2
-    return 1
-  fi
-  sum=$(sha256sum "$archive" | cut -d' ' -f1)
-  if [[ $sum != "$(cut -d' ' -f1 "$archive.sha256")" ]]; then
-    echo "windows-qt: seed $archive refused: its sha256 is $sum, not the one in $archive.sha256" >&2
-    return 1
-  fi
-  # Unpacked beside the cache's folders and moved in whole: an interrupted
-  # unpack leaves no half SDK that looks complete.
-  mkdir -p "$cache"
-  unpacked=$(mktemp -d "$cache/seed-XXXXXX")
-  if ! tar -xJf "$archive" -C "$unpacked" || [[ ! -f $unpacked/$name/.complete ]]; then
-    echo "windows-qt: seed $archive does not hold $name/.complete" >&2
+    local seed=${PLEXIDOR_QT_WINDOWS_SEED:-} archive sum unpacked
+    [[ -n $seed ]] || return 1
+    archive=$seed/$name.tar.xz
+    if [[ ! -f $archive || ! -f $archive.sha256 ]]; then
+        echo "windows-qt: no seed for key $key in $seed" >&2
+        return 1
+    fi
+    sum=$(sha256sum "$archive" | cut -d' ' -f1)
+    if [[ $sum != "$(cut -d' ' -f1 "$archive.sha256")" ]]; then
+        echo "windows-qt: seed $archive refused: its sha256 is $sum, not the one in $archive.sha256" >&2
+        return 1
+    fi
+    # Unpacked beside the cache's folders and moved in whole: an interrupted
+    # unpack leaves no half SDK that looks complete.
+    mkdir -p "$cache"
+    unpacked=$(mktemp -d "$cache/seed-XXXXXX")
+    if ! tar -xJf "$archive" -C "$unpacked" || [[ ! -f $unpacked/$name/.complete ]]; then
+        echo "windows-qt: seed $archive does not hold $name/.complete" >&2
+        rm -rf "$unpacked"
+        return 1
+    fi
+    rm -rf "$prefix"
+    mv "$unpacked/$name" "$prefix"
     rm -rf "$unpacked"
-    return 1
-  fi
-  rm -rf "$prefix"
-  mv "$unpacked/$name" "$prefix"
-  rm -rf "$unpacked"
-  echo "windows-qt: unpacked the seed $archive" >&2
+    echo "windows-qt: unpacked the seed $archive" >&2
 }
 
 if [[ -f $prefix/.complete ]] || take_seed; then
-  echo "windows-qt: reusing $prefix" >&2
-  echo "$prefix"
-  exit 0
+    echo "windows-qt: reusing $prefix" >&2
+    echo "$prefix"
+    exit 0
 fi
 if [[ ${1:-} == --cached ]]; then
-  echo "windows-qt: no Qt $revision for Windows in $cache yet (key $key)" >&2
-  exit 1
+    echo "windows-qt: no Qt $revision for Windows in $cache yet (key $key)" >&2
+    exit 1
 fi
 
 work=$cache/work-$qt_version-$key
@@ -139,42 +139,42 @@ start=$(date +%s)
 # suite included, where a fixed Qt comes from; apt itself names them.
 codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
 sources=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' 'Identifier: Packages' 'Origin: Debian' |
-  awk -v c="$codename" '$2 == c || index($2, c "-") == 1' | sort -u)
+    awk -v c="$codename" '$2 == c || index($2, c "-") == 1' | sort -u)
 if [[ -z $sources ]]; then
-  echo "windows-qt: found no Debian '$codename' mirror in this machine's apt sources" >&2
-  exit 1
+    echo "windows-qt: found no Debian '$codename' mirror in this machine's apt sources" >&2
+    exit 1
 fi
 
 src=$work/qtbase-src
 if [[ ! -f $src/.unpacked ]]; then
-  apt_dir=$work/apt
-  mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
-  while read -r uri suite; do
-    echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $uri $suite main"
-  done <<<"$sources" >"$apt_dir/sources.list"
-  apt_opts=(-o Dir::Etc::SourceList="$apt_dir/sources.list" -o Dir::Etc::SourceParts=/dev/null
-    -o Dir::State::Lists="$apt_dir/lists" -o Dir::Cache="$apt_dir/cache"
-    -o Dir::State::status=/var/lib/dpkg/status -o APT::Sandbox::User=root)
-  apt-get "${apt_opts[@]}" update
-  rm -rf "$work/dl" && mkdir -p "$work/dl"
-  (cd "$work/dl" && apt-get "${apt_opts[@]}" source --download-only "qt6-base=$revision")
-  rm -rf "$src"
-  dpkg-source -x "$work"/dl/qt6-base_*.dsc "$src"
-  for patch in "${patches[@]}"; do
-    patch -p1 -d "$src" <"$patch"
-  done
-  touch "$src/.unpacked"
+    apt_dir=$work/apt
+    mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
+    while read -r uri suite; do
+        echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $uri $suite main"
+    done <<<"$sources" >"$apt_dir/sources.list"
+    apt_opts=(-o Dir::Etc::SourceList="$apt_dir/sources.list" -o Dir::Etc::SourceParts=/dev/null
+        -o Dir::State::Lists="$apt_dir/lists" -o Dir::Cache="$apt_dir/cache"
+        -o Dir::State::status=/var/lib/dpkg/status -o APT::Sandbox::User=root)
+    apt-get "${apt_opts[@]}" update
+    rm -rf "$work/dl" && mkdir -p "$work/dl"
+    (cd "$work/dl" && apt-get "${apt_opts[@]}" source --download-only "qt6-base=$revision")
+    rm -rf "$src"
+    dpkg-source -x "$work"/dl/qt6-base_*.dsc "$src"
+    for patch in "${patches[@]}"; do
+        patch -p1 -d "$src" <"$patch"
+    done
+    touch "$src/.unpacked"
 fi
 
 build=$work/build
 mkdir -p "$build"
 if [[ ! -f $build/build.ninja ]]; then
-  cmake -S "$src" -B "$build" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DCMAKE_INSTALL_PREFIX="$prefix" \
-    -DQT_HOST_PATH=/usr \
-    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    "${options[@]}"
+    cmake -S "$src" -B "$build" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DCMAKE_INSTALL_PREFIX="$prefix" \
+        -DQT_HOST_PATH=/usr \
+        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        "${options[@]}"
 fi
 configured=$(date +%s)
 cmake --build "$build" --parallel "$jobs"
@@ -185,6 +185,6 @@ touch "$prefix/.complete"
 end=$(date +%s)
 
 echo "windows-qt: fetch+configure $(((configured - start) / 60))m$(((configured - start) % 60))s," \
-  "build+install $(((end - configured) / 60))m$(((end - configured) % 60))s," \
-  "SDK $(du -sh "$prefix" | cut -f1) in $prefix" >&2
+    "build+install $(((end - configured) / 60))m$(((end - configured) % 60))s," \
+    "SDK $(du -sh "$prefix" | cut -f1) in $prefix" >&2
 echo "$prefix"

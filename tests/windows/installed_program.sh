@@ -368,15 +368,9 @@ for percent in 150 200; do
     done
 done
 set_scale 96
-# The grid's lines are drawn one logical pixel wide: at 150 % Qt rounds them
-# to one or two pixels. Known until the grid draws them one device pixel
-# wide at every scale; set PLEXIDOR_GRID_LINES_EVEN=1 to make it fail.
-if [ "${#uneven_lines[@]}" -gt 0 ]; then
-    if [ -n "${PLEXIDOR_GRID_LINES_EVEN:-}" ]; then
-        fail "the grid's lines are not of one width at ${uneven_lines[*]}"
-    fi
-    echo "installed program: KNOWN FAULT: the grid's lines are not of one width at ${uneven_lines[*]}"
-fi
+# The grid draws its lines a whole number of screen pixels thick, so at
+# 150 % no line may be one pixel here and two there.
+[ "${#uneven_lines[@]}" -eq 0 ] || fail "the grid's lines are not of one width at ${uneven_lines[*]}"
 echo "installed program: at 150 and 200 % the windows and the pie grow with the scale, the pie round and red"
 
 # --- Uninstall, silently: nothing of ours is left but the word list the

@@ -158,8 +158,7 @@ void TestWordFiles::encodings_data()
         << QByteArray("\xe0\x80\xaf\n") << QStringList {u"à€¯||"_s};
     QTest::newRow("an overlong four-byte form is not UTF-8")
         << QByteArray("\xf0\x80\x80\xaf\n") << QStringList {u"ð€€¯||"_s};
-    QTest::newRow("beyond U+10FFFF is not UTF-8")
-        << QByteArray("\xf4\x90\x80\x80\n") << QStringList {u"ô\u0090€€||"_s};
+    QTest::newRow("beyond U+10FFFF is not UTF-8") << QByteArray("\xf4\x90\x80\x80\n") << QStringList {u"ô\u0090€€||"_s};
     QTest::newRow("a cut sequence is not UTF-8") << QByteArray("caf\xc3\n") << QStringList {u"cafÃ||"_s};
     QTest::newRow("four-byte UTF-8") << QByteArray("\xf0\x9f\x98\x80\n") << QStringList {u"\U0001F600||"_s};
 
