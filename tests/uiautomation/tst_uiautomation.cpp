@@ -5,7 +5,7 @@
 // The announcements arrive as notification events with their text; the grid
 // is a table of cells as UI Automation clients walk it.
 
-#include "tests/support/ProgramFixture.h"
+#include "fixtures/ProgramFixture.h"
 #include "vcl/Text.h"
 
 #include <QFile>
