@@ -94,7 +94,7 @@ void RaiseUiaNotification(QWidget *form, const QString &text)
     const BString displayString(text);
     // One kind of message, so one activity: a screen reader that lets its
     // user silence or keep notifications by activity treats them alike.
-    const BString activityId(QStringLiteral("plexidor-english.announcement"));
+    const BString activityId(QStringLiteral("announcement"));
     uia.raiseNotificationEvent(provider, NotificationKind_Other, NotificationProcessing_ImportantMostRecent,
         displayString.get(), activityId.get());
     provider->Release();
