@@ -53,6 +53,7 @@ constexpr PATTERNID TablePattern = 10012;
 constexpr PROPERTYID ControlTypeProperty = 30003;
 constexpr PROPERTYID NameProperty = 30005;
 constexpr long DataItemControlType = 50029;
+constexpr long PaneControlType = 50033;
 constexpr long TableControlType = 50036;
 // The notification's kind and processing the program must ask for:
 // NotificationKind_Other and NotificationProcessing_ImportantMostRecent.
@@ -167,6 +168,22 @@ std::vector<Com<IRawElementProviderSimple>> childElements(IRawElementProviderSim
         child = std::move(next);
     }
     return found;
+}
+
+// A table's cells, as a client walking its children meets them. Qt's table
+// view puts its corner button, a pane without a name, before them (the
+// hidden headers are left out of the walk); anything else fails.
+std::vector<Com<IRawElementProviderSimple>> cellElements(IRawElementProviderSimple *table)
+{
+    std::vector<Com<IRawElementProviderSimple>> cells;
+    for (Com<IRawElementProviderSimple> &child : childElements(table)) {
+        const long type = controlType(child.get());
+        if (type == DataItemControlType)
+            cells.push_back(std::move(child));
+        else if (type != PaneControlType || !name(child.get()).isEmpty() || !cells.empty())
+            return {};
+    }
+    return cells;
 }
 
 // The first element of the control type below the element, depth first.
@@ -339,7 +356,8 @@ void TestUiAutomation::searchCountIsRaised()
 }
 
 // The grid as a client walks it from the window: a table with the table
-// and grid patterns, whose children are its cells row by row, each a data
+// and grid patterns, whose children are its cells row by row (after Qt's
+// nameless corner button), each a data
 // item with its text and its place in the grid, the same element whether
 // reached by walking or by the grid pattern, and each time; and the current
 // cell is the element a screen reader is sent to when the focus comes to
@@ -359,7 +377,7 @@ void TestUiAutomation::gridIsATableOfCells()
     int columns = 0;
     QVERIFY(SUCCEEDED(grid->get_RowCount(&rows)) && SUCCEEDED(grid->get_ColumnCount(&columns)));
     QCOMPARE(QSize(columns, rows), QSize(4, 2));
-    const std::vector<Com<IRawElementProviderSimple>> cells = childElements(table.get());
+    const std::vector<Com<IRawElementProviderSimple>> cells = cellElements(table.get());
     QCOMPARE(int(cells.size()), rows * columns);
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
@@ -379,7 +397,7 @@ void TestUiAutomation::gridIsATableOfCells()
             QVERIFY2(SUCCEEDED(grid->GetItem(row, column, byPattern.out())) && byPattern.get() == cell, where);
         }
     }
-    const std::vector<Com<IRawElementProviderSimple>> again = childElements(table.get());
+    const std::vector<Com<IRawElementProviderSimple>> again = cellElements(table.get());
     QCOMPARE(again.size(), cells.size());
     for (std::size_t at = 0; at < cells.size(); ++at)
         QVERIFY2(again[at].get() == cells[at].get(), QByteArray::number(int(at)));
