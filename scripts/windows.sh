@@ -52,11 +52,13 @@ build_qt()
 
 build_program()
 {
-    # Qt's own toolchain file, which loads ours (the compilers) first.
+    # Qt's own toolchain file, which loads ours (the compilers) first. Warnings
+    # are errors here too when CI asks for it, as in the Linux builds.
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
         -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/scripts/mingw-w64-x86_64.cmake" \
-        -DCMAKE_CROSSCOMPILING_EMULATOR=wine >/dev/null
+        -DCMAKE_CROSSCOMPILING_EMULATOR=wine \
+        -DCMAKE_COMPILE_WARNING_AS_ERROR:BOOL="${PLEXIDOR_WARNINGS_AS_ERRORS:-OFF}" >/dev/null
     cmake --build "$build"
 }
 
