@@ -161,21 +161,26 @@ set_scale()
     wineserver --kill >/dev/null 2>&1 || true
     wineserver --wait
 }
-# A picture of the window once two in a row are the same: drawn and settled.
+# A picture of the window once it shows something it showed before: drawn
+# and settled. Not two in a row: a text box with the focus blinks its
+# cursor, and on a busy machine every second picture may fall in the other
+# half of the blink; a window still drawing never goes back to a picture
+# it showed, one whose cursor blinks does within three.
 settled_picture()
 {
-    local window=$1 picture=$2 _
-    import -window "$window" "$picture.a.png"
+    local window=$1 picture=$2 _ sum
+    local -A seen=()
     for _ in $(seq 50); do
-        import -window "$window" "$picture.b.png"
-        if cmp -s <(convert "$picture.a.png" rgb:-) <(convert "$picture.b.png" rgb:-); then
-            mv "$picture.b.png" "$picture"
-            rm -f "$picture.a.png"
+        import -window "$window" "$picture.new.png"
+        sum=$(convert "$picture.new.png" rgb:- | sha256sum)
+        if [ -n "${seen[$sum]:-}" ]; then
+            mv "$picture.new.png" "$picture"
             return 0
         fi
-        mv "$picture.b.png" "$picture.a.png"
+        seen[$sum]=1
         sleep 0.2
     done
+    rm -f "$picture.new.png"
     fail "the window $window never settled"
 }
 window_size() { xwininfo -id "$1" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }'; }
