@@ -5,7 +5,9 @@
 #include "vcl/Grids.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QImage>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QtMath>
@@ -38,6 +40,7 @@ private Q_SLOTS:
     void keysTheGridLeavesToTheWindow();
     void theWheelScrollsByRows();
     void columnsNeverScrollSideways();
+    void columnsRunLeftToRightOnARightToLeftDesktop();
 };
 
 void TestGrid::rowCount_data()
@@ -336,7 +339,9 @@ void TestGrid::keysMoveTheCurrentCellAndKeepItInView_data()
     QTest::newRow("End") << int(Qt::Key_End) << Qt::KeyboardModifiers() << QPoint(3, 10);
     QTest::newRow("Ctrl+Home") << int(Qt::Key_Home) << Qt::KeyboardModifiers(Qt::ControlModifier) << QPoint(0, 0);
     QTest::newRow("Ctrl+End") << int(Qt::Key_End) << Qt::KeyboardModifiers(Qt::ControlModifier) << QPoint(3, 99);
-    QTest::newRow("a letter") << int(Qt::Key_A) << Qt::KeyboardModifiers() << QPoint(1, 10);
+    // Every cell of the column starts with it: a view that searched as one
+    // types would move down a row.
+    QTest::newRow("a letter") << int(Qt::Key_R) << Qt::KeyboardModifiers() << QPoint(1, 10);
 }
 
 void TestGrid::keysMoveTheCurrentCellAndKeepItInView()
@@ -350,8 +355,10 @@ void TestGrid::keysMoveTheCurrentCellAndKeepItInView()
     grid.RowCount = 100;
     grid.DefaultColWidth = 60;
     grid.DefaultRowHeight = 16;
-    for (int row = 0; row < 100; ++row)
+    for (int row = 0; row < 100; ++row) {
         grid.Cells[0][row] = "row " + std::to_string(row);
+        grid.Cells[1][row] = "row " + std::to_string(row);
+    }
     grid.show();
     // Ten whole rows and a part of the eleventh, the frame included.
     const int frame = grid.frameWidth();
@@ -448,6 +455,28 @@ void TestGrid::columnsNeverScrollSideways()
         inkAt2 = inkAt2 || image.pixelColor(2, y) != base || image.pixelColor(3, y) != base;
     QVERIFY(inkAt2);
     QCOMPARE(second.left(), 0);
+}
+
+void TestGrid::columnsRunLeftToRightOnARightToLeftDesktop()
+{
+    // A desktop in a right-to-left language mirrors its widgets. The forms
+    // of an English word still read from left to right, and Right still
+    // moves to the next form.
+    qApp->setLayoutDirection(Qt::RightToLeft);
+    const auto restore = qScopeGuard([] { qApp->setLayoutDirection(Qt::LeftToRight); });
+    TStringGrid grid;
+    grid.ColCount = 4;
+    grid.RowCount = 3;
+    grid.DefaultColWidth = 60;
+    grid.resize(300, 100);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    grid.setFocus();
+    grid.Col = 0;
+    QCOMPARE(grid.CellRect(0, 0).left(), 0);
+    QVERIFY(grid.CellRect(1, 0).left() > grid.CellRect(0, 0).right());
+    QTest::keyClick(&grid, Qt::Key_Right);
+    QCOMPARE(int(grid.Col), 1);
 }
 
 QTEST_MAIN(TestGrid)
