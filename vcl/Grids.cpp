@@ -299,15 +299,10 @@ TStringGrid::TStringGrid(QWidget *parent)
     const auto reselect = [this] { selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect); };
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, reselect);
     connect(m_model, &QAbstractItemModel::columnsRemoved, this, reselect);
-    selectFirstCell();
+    moveTo(0, 0);
 }
 
 TStringGrid::~TStringGrid() = default;
-
-void TStringGrid::selectFirstCell()
-{
-    setCurrentIndex(m_model->index(0, 0));
-}
 
 int TStringGrid::currentCol() const
 {

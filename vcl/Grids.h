@@ -137,7 +137,6 @@ protected:
 
 private:
     void moveTo(int col, int row);
-    void selectFirstCell();
     void tellScreenReadersTheCurrentCell();
 
     StringGridModel *m_model;

@@ -27,7 +27,7 @@ RequestExecutionLevel user
 !define EXE "plexidor-english.exe"
 !define UNINSTALLER "uninstall.exe"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\PlexidorEnglish"
-; Held by the running program (vcl/Platform.cpp).
+; Held by the running program (app/Platform.cpp).
 !define RUNNING_MUTEX "PlexidorEnglishRunning"
 ; The exit code of a silent install or uninstall refused because the program
 ; runs: nothing was changed.
