@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/Unit2.h"
 
-#include "practice/drill/Practice.h"
-#include "practice/resultpanel/ResultPanel.h"
+#include "app/ResultPanel.h"
+#include "practice/Practice.h"
 #include "vcl/Accessibility.h"
 
 TForm2 *Form2 = nullptr;

@@ -34,7 +34,7 @@
 #include "bench/BenchWords.h"
 #include "fixtures/ProgramFixture.h"
 #include "fixtures/WordFixtures.h"
-#include "practice/drill/Practice.h"
+#include "practice/Practice.h"
 #include "vcl/Forms.h"
 #include "vcl/Grids.h"
 #include "words/WordFiles.h"

@@ -16,7 +16,7 @@
 // asks for slot 1 of entry 0, the answer is checked, and the answer is also
 // searched for.
 
-#include "practice/drill/Practice.h"
+#include "practice/Practice.h"
 #include "words/WordSearch.h"
 #include "words/WordTable.h"
 

@@ -4,7 +4,7 @@
 // Unicode, and feedback far wider than the result panel.
 
 #include "fixtures/ProgramFixture.h"
-#include "practice/drill/Practice.h"
+#include "practice/Practice.h"
 #include "tests/support/PaintBoard.h"
 
 #include <QClipboard>

@@ -3,7 +3,7 @@
 // would: questions, answers by Enter and OK, the result panel, Finish.
 
 #include "fixtures/ProgramFixture.h"
-#include "practice/drill/Practice.h"
+#include "practice/Practice.h"
 #include "tests/support/Activation.h"
 #include "tests/support/PaintBoard.h"
 

@@ -3,7 +3,7 @@
 // of an answer and the score.
 
 #include "fixtures/ProgramState.h"
-#include "practice/drill/Practice.h"
+#include "practice/Practice.h"
 
 #include <QByteArrayList>
 #include <QSet>

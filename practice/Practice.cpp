@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "practice/drill/Practice.h"
+#include "practice/Practice.h"
 
 #include <algorithm>
 #include <ctime>

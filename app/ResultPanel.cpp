@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "practice/resultpanel/ResultPanel.h"
+#include "app/ResultPanel.h"
 
-#include "practice/drill/Practice.h"
+#include "practice/Practice.h"
 
 #include <cmath>
 #include <numbers>

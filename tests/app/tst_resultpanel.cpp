@@ -2,9 +2,9 @@
 // The practice window's result panel: the score disc and the feedback text,
 // checked on the pixels a real paint box renders.
 
+#include "app/ResultPanel.h"
 #include "fixtures/ProgramState.h"
-#include "practice/drill/Practice.h"
-#include "practice/resultpanel/ResultPanel.h"
+#include "practice/Practice.h"
 #include "tests/support/Contrast.h"
 #include "tests/support/PaintBoard.h"
 
