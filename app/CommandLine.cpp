@@ -3,6 +3,8 @@
 
 #include "app/Platform.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -171,7 +173,9 @@ std::string HelpText()
         + (kWindowsDesktop ? std::string() : "More in the manual page: man " + program + "\n");
 }
 
+// The Qt it runs on too: on Windows that Qt ships with the program, and its
+// version tells which of Qt's fixes a learner has.
 std::string VersionText()
 {
-    return std::string(kProgram) + " " PLEXIDOR_VERSION "\n";
+    return std::string(kProgram) + " " PLEXIDOR_VERSION "\nQt " + qVersion() + "\n";
 }

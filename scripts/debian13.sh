@@ -13,6 +13,12 @@
 # The root is in $PLEXIDOR_DEBIAN13_ROOT, by default
 # ~/.cache/plexidor-english/debian13-root. Needs root (or sudo) for
 # debootstrap, chroot and the mounts, and debootstrap itself.
+#
+# The Windows leg (scripts/windows.sh) runs in here from other systems: the
+# project's build-windows/ and this machine's cache of Qt for Windows are the
+# root's too (mounted, so that what a run builds stays where the machine
+# keeps it), and the folder of ready SDKs in $PLEXIDOR_QT_WINDOWS_SEED, when
+# set, is seen read-only.
 set -euo pipefail
 project=$(cd "$(dirname "$0")/.." && pwd)
 release=trixie
@@ -34,7 +40,7 @@ esac
 
 if [ "$(id -u)" -ne 0 ]; then
     command -v sudo >/dev/null || { echo "debian13: needs root, or sudo, for debootstrap, chroot and mounts" >&2; exit 1; }
-    exec sudo --preserve-env=PLEXIDOR_DEBIAN13_ROOT,PLEXIDOR_WARNINGS_AS_ERRORS,CI \
+    exec sudo --preserve-env=PLEXIDOR_DEBIAN13_ROOT,PLEXIDOR_WARNINGS_AS_ERRORS,CI,PLEXIDOR_QT_WINDOWS_CACHE,PLEXIDOR_QT_WINDOWS_SEED,PLEXIDOR_QT_WINDOWS_JOBS \
         env XDG_CACHE_HOME="$(dirname "$cache")" bash "$0" ${fresh:+--fresh} "$@"
 fi
 command -v debootstrap >/dev/null || bash "$project/scripts/setup.sh" run debootstrap
@@ -66,6 +72,12 @@ cleanup() {
 }
 trap cleanup EXIT
 cleanup # what a killed run may have left
+# The copy below is removed and made anew: nothing may still be mounted in
+# it, or the removal would reach into the machine's own folders.
+if [ -n "$(mounted)" ]; then
+    echo "debian13: could not unmount $(mounted | tr '\n' ' ')" >&2
+    exit 1
+fi
 
 # The archive this machine's apt installs from, for each of its suites (the
 # release, its updates, its security updates): the same suites of Debian 13
@@ -126,8 +138,21 @@ done
 rm -rf "$copy"
 mv "$copy.new" "$copy"
 
+# The Windows leg's folders, see above.
+qt_cache=${PLEXIDOR_QT_WINDOWS_CACHE:-$cache/qt-windows}
+mkdir -p "$project/build-windows" "$copy/build-windows" "$qt_cache" "$root/root/.cache/plexidor-english/qt-windows"
+mount --bind "$project/build-windows" "$copy/build-windows"
+mount --bind "$qt_cache" "$root/root/.cache/plexidor-english/qt-windows"
+seed_inside=""
+if [ -d "${PLEXIDOR_QT_WINDOWS_SEED:-}" ]; then
+    seed_inside=/mnt/qt-windows-seed
+    mkdir -p "$root$seed_inside"
+    mount --bind -o ro "$PLEXIDOR_QT_WINDOWS_SEED" "$root$seed_inside"
+fi
+
 [ $# -gt 0 ] || set -- bash scripts/test.sh
 echo "debian13: $*"
 chroot "$root" env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     LANG=C.UTF-8 TERM="${TERM:-dumb}" CI="${CI:-}" PLEXIDOR_WARNINGS_AS_ERRORS="${PLEXIDOR_WARNINGS_AS_ERRORS:-OFF}" \
+    PLEXIDOR_QT_WINDOWS_SEED="$seed_inside" ${PLEXIDOR_QT_WINDOWS_JOBS:+PLEXIDOR_QT_WINDOWS_JOBS="$PLEXIDOR_QT_WINDOWS_JOBS"} \
     bash -c 'cd "$0" && exec "$@"' "$inside" "$@"

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Builds Qt for Windows (qtbase only, x86_64-w64-mingw32) from Debian's own
+# Builds Qt for Windows (qtbase only, x86_64-w64-mingw32) from Debian 13's own
 # qt6-base source, once, into a cache folder; later runs reuse it.
 #
-# No Qt for Windows comes from Debian, so this cross-compiles the very version
-# the Linux build uses, with Debian's mingw-w64 and Debian's Qt host tools
-# (moc, rcc, uic). The cache key holds the version and every option below, so a
-# change of either builds a fresh SDK beside the old one. A machine without
-# the hour takes a ready SDK of the same key instead (a seed, see below).
+# No Qt for Windows comes from Debian, so this cross-compiles the Qt 6.8 of
+# Debian 13, with Debian 13's mingw-w64 (whose headers have the UI Automation
+# interfaces that Qt 6.8's accessibility needs) and its Qt host tools (moc,
+# rcc, uic). On any other system it runs itself inside the Debian 13 root of
+# scripts/debian13.sh. The cache key holds the version, the Debian revision
+# and every option below, so a change of either builds a fresh SDK beside the
+# old one. A machine without the hour takes a ready SDK of the same key
+# instead (a seed, see below).
 #
 # Usage: bash scripts/windows-qt.sh            prints the SDK's folder on its last line
 #        bash scripts/windows-qt.sh --cached   the same, or fails at once when the
@@ -22,15 +25,15 @@ set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 
-# The source is Debian's, of the revision installed for the Linux build, so
-# that the Windows program runs the very Qt the Linux one does, security
-# fixes included. The revision the SDK was first built from keeps the key it
-# had, so an SDK built or seeded for it stays valid; any other revision is
-# part of the key and of the folder's name.
-pinned_revision=6.4.2+dfsg-10
+# The source is Debian 13's, of the revision installed for the host tools,
+# so that a security update of qt6-base gives a new key and a new build.
+series=6.8
 revision=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)
-if [[ -z $revision ]]; then
-    echo "windows-qt: qt6-base-dev is not installed: run bash scripts/setup.sh first" >&2
+if [[ $revision != "$series".* && $revision != *:"$series".* ]]; then
+    if [[ "$(. /etc/os-release && echo "${VERSION_ID:-}")" != 13 ]]; then
+        exec bash "$here/debian13.sh" bash scripts/windows-qt.sh "$@"
+    fi
+    echo "windows-qt: needs qt6-base-dev $series (Debian 13's), not '${revision:-none}': run bash scripts/setup.sh first" >&2
     exit 1
 fi
 upstream=${revision#*:}
@@ -42,7 +45,9 @@ jobs=${PLEXIDOR_QT_WINDOWS_JOBS:-$(nproc)}
 # Only what the program and its tests use. Debian's source leaves out wintab
 # and sqlite, hence tabletevent and sql off. With opengl off, dynamicgl must go
 # too, or the Windows platform plugin does not compile (it still asks whether
-# the dynamically chosen GL is the software one).
+# the dynamically chosen GL is the software one). Direct2D stays on although
+# its paint engine is of no use here: QtGui builds the DirectWrite font
+# database, the Windows platform's default since Qt 6.8, only with it.
 options=(
     -DCMAKE_BUILD_TYPE=Release
     -DBUILD_SHARED_LIBS=ON
@@ -61,7 +66,7 @@ options=(
     -DFEATURE_opengl=OFF
     -DFEATURE_dynamicgl=OFF
     -DFEATURE_vulkan=OFF
-    -DFEATURE_direct2d=OFF
+    -DFEATURE_direct2d=ON
     -DFEATURE_tabletevent=OFF
     -DFEATURE_system_zlib=OFF
     -DFEATURE_system_png=OFF
@@ -72,15 +77,15 @@ options=(
     -DFEATURE_system_doubleconversion=OFF
 )
 
-# Qt's source needs one fix for this configuration; each patch says why.
+# Fixes of Qt's source that this configuration needs, each saying why; Qt
+# 6.8 needs none today.
+shopt -s nullglob
 patches=("$here"/windows-qt-patches/*.patch)
+shopt -u nullglob
 
 toolchain=$here/mingw-w64-x86_64.cmake
-key_of_revision=()
-[[ $revision == "$pinned_revision" ]] || key_of_revision=("$revision")
-key=$(printf '%s\n' "$qt_version" "${options[@]}" "${key_of_revision[@]}" | cat - "$toolchain" "${patches[@]}" |
-    sha256sum | cut -c1-12)
-[[ $revision == "$pinned_revision" ]] || key=$key-${revision#"$qt_version"+}
+key=$(printf '%s\n' "$qt_version" "${options[@]}" "$revision" | cat - "$toolchain" "${patches[@]}" |
+    sha256sum | cut -c1-12)-${revision#"$qt_version"+}
 if [[ ${1:-} == --key ]]; then
     echo "$key"
     exit 0

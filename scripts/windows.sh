@@ -1,24 +1,43 @@
 #!/usr/bin/env bash
-# The Windows program, built on this Debian machine: installs the Debian
-# packages it needs, builds Qt for Windows once (scripts/windows-qt.sh, an
-# hour on two cores; then cached), cross-builds the program and its tests
-# into build-windows/, runs the tests under Wine, makes the installer
-# build-windows/plexidor-english-<version>-setup.exe and tries it under Wine:
-# an upgrade over an older version, the program started as its shortcut
-# starts it and driven by real key input, at 100, 150 and 200 %, installing
-# while it runs, silent uninstall. Beside the installer it leaves the same
-# folder as a portable .zip. Prints how long each stage took.
+# The Windows program, built on a Debian machine: installs the Debian
+# packages it needs, builds Qt for Windows once (scripts/windows-qt.sh, 45
+# minutes on two cores; then cached, or taken from a ready SDK), cross-builds
+# the program and its tests into build-windows/, runs the tests under Wine,
+# makes the installer build-windows/plexidor-english-<version>-setup.exe and
+# tries it under Wine: an upgrade over an older version, the program started
+# as its shortcut starts it and driven by real key input, at 100, 150 and
+# 200 %, installing while it runs, silent uninstall. Beside the installer it
+# leaves the same folder as a portable .zip, and pictures of the windows in
+# build-windows/pictures/. Prints how long each stage took.
 #
-# Usage: bash scripts/windows.sh
+# Usage: bash scripts/windows.sh [--pictures]
+#   --pictures  also put the README's pictures of the windows at 150 % into docs/
 set -euo pipefail
-# Qt for Windows is built from Debian 12's qt6-base source, and the machine's
-# own moc, rcc and uic build the program against it: both must be Qt 6.4.2.
-if [ "$(. /etc/os-release && echo "${VERSION_ID:-}")" != 12 ]; then
-    echo "windows: needs Debian 12 (Qt 6.4.2, its source and its moc, rcc and uic); this is $(. /etc/os-release && echo "$PRETTY_NAME")" >&2
-    exit 1
-fi
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build-windows
+readme_pictures=""
+case ${1:-} in
+    --pictures) readme_pictures=1 ;;
+    "") ;;
+    *)
+        sed -n '13,14s/^# \{0,1\}//p' "$0" >&2
+        exit 2
+        ;;
+esac
+
+# Qt for Windows is built from Debian 13's qt6-base source (Qt 6.8), and the
+# machine's own moc, rcc and uic build the program against it: both must be
+# the same Qt. Elsewhere the whole leg runs in the Debian 13 root of
+# scripts/debian13.sh, which shares build-windows/ with this checkout.
+if [ "$(. /etc/os-release && echo "${VERSION_ID:-}")" != 13 ] &&
+    [[ "$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)" != 6.8.* ]]; then
+    bash "$root/scripts/debian13.sh" bash scripts/windows.sh
+    if [ -n "$readme_pictures" ]; then
+        cp "$build"/pictures/windows-*-150.png "$root/docs/"
+        echo "windows: the README's pictures are in docs/"
+    fi
+    exit 0
+fi
 
 # The Windows leg's own packages, beside what building for Linux needs
 # (Debian's Qt host tools: moc, rcc, uic).
@@ -31,18 +50,30 @@ windows_packages=(
     python3 # scripts/xserver.py, the display of the tests under Wine
 )
 
+# Each stage runs as any command of this script does, under set -e: its
+# first failing command ends the run. (Run as the condition of an if, a
+# function would run on past its failures.) What failed is said on the way
+# out.
 timings=()
+current=""
 stage()
 {
-    local name=$1 start=$SECONDS
+    current=$1
+    stage_start=$SECONDS
     shift
-    echo "windows: $name"
-    if ! "$@"; then
-        echo "windows: $name failed after $((SECONDS - start))s" >&2
-        exit 1
-    fi
-    timings+=("$(printf '%-10s %4ds' "$name" $((SECONDS - start)))")
+    echo "windows: $current"
+    "$@"
+    timings+=("$(printf '%-10s %4ds' "$current" $((SECONDS - stage_start)))")
+    current=""
 }
+say_failed()
+{
+    local status=$?
+    if [ "$status" -ne 0 ] && [ -n "$current" ]; then
+        echo "windows: $current failed after $((SECONDS - stage_start))s" >&2
+    fi
+}
+trap say_failed EXIT
 
 qt=""
 build_qt()
@@ -52,6 +83,12 @@ build_qt()
 
 build_program()
 {
+    # A build folder configured from another checkout's path (the Debian 13
+    # root's copy, or this one) starts afresh rather than failing.
+    if [ -f "$build/CMakeCache.txt" ] &&
+        ! grep -qxF "CMAKE_HOME_DIRECTORY:INTERNAL=$root" "$build/CMakeCache.txt"; then
+        rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+    fi
     # Qt's own toolchain file, which loads ours (the compilers) first. Warnings
     # are errors here too when CI asks for it, as in the Linux builds.
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
@@ -63,10 +100,12 @@ build_program()
 }
 
 # A Wine prefix of the build's own, so the machine's ~/.wine is left alone;
-# no display, and neither Mono nor Gecko: nothing here needs them.
+# no display, and neither Mono nor Gecko: nothing here needs them. Nor the
+# menu builder, which would put icons and menu entries of the prefix's
+# programs into the machine's own ~/.local/share.
 export WINEPREFIX=$build/wine
 export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 prepare_wine()
 {
     [ -f "$WINEPREFIX/system.reg" ] || DISPLAY="" wineboot --init >/dev/null 2>&1
@@ -135,7 +174,10 @@ make_installer()
     local stage_dir=$build/stage version portable
     version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
     rm -rf "$stage_dir"
-    cmake --install "$build" --prefix "$stage_dir" --strip >/dev/null
+    cmake --install "$build" --prefix "$stage_dir" >/dev/null
+    # Everything shipped is stripped, Qt's DLLs and the compiler's run-time
+    # too: their debugging sections would more than double the folder.
+    find "$stage_dir" \( -iname '*.exe' -o -iname '*.dll' \) -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
     installer=$build/plexidor-english-$version-setup.exe
     nsis_installer "$version" "$stage_dir" "$installer"
     echo "windows: $(basename "$installer"), $(du -k "$installer" | cut -f1) KiB"
@@ -150,12 +192,14 @@ make_installer()
     echo "windows: $(basename "$zip"), $(du -k "$zip" | cut -f1) KiB"
 
     # For the upgrade's test: an older version, which shipped a file that
-    # this one no longer does.
+    # this one no longer does, and another list of nouns, which the upgrade
+    # must replace.
     local older_stage=$build/older/stage
     rm -rf "$build/older"
     mkdir -p "$build/older"
     cp -r "$stage_dir" "$older_stage"
     echo "A file only version 0.9.0 shipped." >"$older_stage/old-notes.txt"
+    head -n 5 "$stage_dir/nouns.pxd" >"$older_stage/nouns.pxd"
     older_installer=$build/older/plexidor-english-0.9.0-setup.exe
     # Compressed quickly: it is only installed over.
     nsis_installer 0.9.0 "$older_stage" "$older_installer" "-XSetCompressor /FINAL zlib"
@@ -164,7 +208,9 @@ make_installer()
 try_installer()
 {
     prepare_wine
-    bash "$root/tests/windows/installed_program.sh" "$installer" "$older_installer" "$zip" "$root/docs"
+    rm -rf "$build/pictures"
+    mkdir -p "$build/pictures"
+    bash "$root/tests/windows/installed_program.sh" "$installer" "$older_installer" "$zip" "$build/pictures"
 }
 
 start=$SECONDS
@@ -175,6 +221,10 @@ stage tests run_tests
 stage installer make_installer
 stage wine try_installer
 
-echo "windows: passed; the installer is $installer"
+if [ -n "$readme_pictures" ]; then
+    cp "$build"/pictures/windows-*-150.png "$root/docs/"
+    echo "windows: the README's pictures are in docs/"
+fi
+echo "windows: passed; the installer is build-windows/$(basename "$installer")"
 printf '  %s\n' "${timings[@]}"
 echo "  total      $((SECONDS - start))s"

@@ -180,7 +180,7 @@ void TestCommandLine::answersWithoutADisplay_data()
     QTest::addColumn<QByteArray>("out");
     QTest::addColumn<QByteArray>("err");
 
-    const QByteArray version = QByteArrayLiteral("plexidor-english " PLEXIDOR_VERSION "\n");
+    const QByteArray version = QByteArrayLiteral("plexidor-english " PLEXIDOR_VERSION "\nQt ") + qVersion() + "\n";
     QTest::newRow("--version") << QStringList {"--version"} << 0 << version << QByteArray();
     QTest::newRow("--version after a Qt option")
         << QStringList {"-platform", "xcb", "--version"} << 0 << version << QByteArray();

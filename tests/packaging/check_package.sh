@@ -203,7 +203,8 @@ changelog=$root/usr/share/doc/plexidor-english/changelog.gz
 echo "== --version with no display"
 answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root$exec_line" --version) \
     || fail "--version failed"
-[ "$answer" = "plexidor-english $version" ] || fail "--version says '$answer', the package is $version"
+[[ $answer =~ ^"plexidor-english $version"$'\n'"Qt "6\.[0-9]+\.[0-9]+$ ]] \
+    || fail "--version says '$answer', the package is $version on Qt 6"
 
 echo "== started as the desktop entry says"
 run_traced "$root$path" "$root$exec_line" "$work/run.log" verbs.pxd=ok nouns.pxd=ok adjadv.pxd=ok

@@ -82,45 +82,45 @@ make_seed() {
 
 # The key of today's Qt is the one of the SDK seeded for it (and of every
 # cache built so far); a change of it must come with a new seed.
-echo "today's revision keeps its key"
-fresh 6.4.2+dfsg-10
+echo "Debian 13's revision has the key of the seeded SDK"
+fresh 6.8.2+dfsg-9+deb13u2
 key=$(bash "$script" --key) || fail "--key ended with $?"
-[ "$key" = bb11ab9e0d9e ] || fail "the key of 6.4.2+dfsg-10 is $key, not bb11ab9e0d9e"
+[ "$key" = 476077092fc7-dfsg-9+deb13u2 ] || fail "the key of 6.8.2+dfsg-9+deb13u2 is $key, not 476077092fc7-dfsg-9+deb13u2"
 
 echo "another revision has a key of its own that names it"
-fresh 6.4.2+dfsg-10+deb12u1
+fresh 6.8.2+dfsg-9+deb13u3
 other=$(bash "$script" --key)
-[[ $other == *-dfsg-10+deb12u1 && ${other%%-*} != bb11ab9e0d9e ]] || fail "the key of 6.4.2+dfsg-10+deb12u1 is $other"
+[[ $other == *-dfsg-9+deb13u3 && ${other%%-*} != 476077092fc7 ]] || fail "the key of 6.8.2+dfsg-9+deb13u3 is $other"
 
 echo "a seed of the current key is unpacked into an empty cache"
-fresh 6.4.2+dfsg-10
-make_seed qtbase-6.4.2-bb11ab9e0d9e
+fresh 6.8.2+dfsg-9+deb13u2
+make_seed qtbase-6.8.2-476077092fc7-dfsg-9+deb13u2
 prefix=$(bash "$script" --cached 2>"$work/err") || fail "--cached ended with $?: $(cat "$work/err")"
-[ "$prefix" = "$work/cache/qtbase-6.4.2-bb11ab9e0d9e" ] || fail "the SDK is said to be in $prefix"
+[ "$prefix" = "$work/cache/qtbase-6.8.2-476077092fc7-dfsg-9+deb13u2" ] || fail "the SDK is said to be in $prefix"
 [ -f "$prefix/.complete" ] && [ -f "$prefix/bin/Qt6Core.dll" ] || fail "the seed was not unpacked into $prefix"
-[ "$(ls "$work/cache")" = qtbase-6.4.2-bb11ab9e0d9e ] || fail "the cache holds $(ls "$work/cache")"
+[ "$(ls "$work/cache")" = qtbase-6.8.2-476077092fc7-dfsg-9+deb13u2 ] || fail "the cache holds $(ls "$work/cache")"
 ! grep -q . "$calls" || fail "a seeded SDK was fetched or built"
 
 echo "a seed whose sum is wrong is refused, and nothing of it is left"
-fresh 6.4.2+dfsg-10
-make_seed qtbase-6.4.2-bb11ab9e0d9e "$(printf '0%.0s' {1..64})"
+fresh 6.8.2+dfsg-9+deb13u2
+make_seed qtbase-6.8.2-476077092fc7-dfsg-9+deb13u2 "$(printf '0%.0s' {1..64})"
 if bash "$script" --cached >/dev/null 2>"$work/err"; then fail "a seed with a wrong sum was taken"; fi
 grep -q "refused: its sha256 is" "$work/err" || fail "the refusal was not said: $(cat "$work/err")"
 [ -z "$(ls -A "$work/cache" 2>/dev/null)" ] || fail "the refused seed left $(ls -A "$work/cache")"
 
 echo "a seed of another key is left alone"
-fresh 6.4.2+dfsg-10+deb12u1
-make_seed qtbase-6.4.2-bb11ab9e0d9e
+fresh 6.8.2+dfsg-9+deb13u3
+make_seed qtbase-6.8.2-476077092fc7-dfsg-9+deb13u2
 if bash "$script" --cached >/dev/null 2>"$work/err"; then fail "a seed of another key was taken"; fi
 grep -q "no seed for key" "$work/err" || fail "the missing seed was not said: $(cat "$work/err")"
 
 echo "without a usable seed it builds the installed revision, from the machine's Debian mirrors"
-fresh 6.4.2+dfsg-10+deb12u1
-make_seed qtbase-6.4.2-bb11ab9e0d9e
+fresh 6.8.2+dfsg-9+deb13u3
+make_seed qtbase-6.8.2-476077092fc7-dfsg-9+deb13u2
 prefix=$(bash "$script" 2>"$work/err" | tail -n 1) || fail "the build ended with $?: $(cat "$work/err")"
-[ "$prefix" = "$work/cache/qtbase-6.4.2-$other" ] || fail "built into $prefix"
+[ "$prefix" = "$work/cache/qtbase-6.8.2-$other" ] || fail "built into $prefix"
 [ -f "$prefix/.complete" ] || fail "the build did not complete $prefix"
-grep -q "^apt-get .* source --download-only qt6-base=6.4.2+dfsg-10+deb12u1$" "$calls" || fail "not the installed revision fetched"
+grep -q "^apt-get .* source --download-only qt6-base=6.8.2+dfsg-9+deb13u3$" "$calls" || fail "not the installed revision fetched"
 for suite in "http://main.example/debian/ $codename main" "http://security.example/debian-security/ $codename-security main"; do
     grep -q "^deb-src .* $suite$" "$work/used-sources.list" || fail "no '$suite' in: $(cat "$work/used-sources.list")"
 done

@@ -15,7 +15,7 @@ objdump=x86_64-w64-mingw32-objdump
 # one that Windows itself ships; none may be added to make a missing DLL of
 # Qt's or the compiler's pass.
 system_dlls=" advapi32.dll comctl32.dll comdlg32.dll crypt32.dll d3d11.dll d3d9.dll dwmapi.dll dwrite.dll
- dxgi.dll gdi32.dll imm32.dll kernel32.dll mpr.dll msvcrt.dll netapi32.dll ntdll.dll ole32.dll oleaut32.dll
+ d3d12.dll dxgi.dll gdi32.dll imm32.dll kernel32.dll mpr.dll msvcrt.dll netapi32.dll ntdll.dll ole32.dll oleaut32.dll
  setupapi.dll shcore.dll shell32.dll shlwapi.dll user32.dll userenv.dll uxtheme.dll version.dll winmm.dll
  ws2_32.dll wtsapi32.dll authz.dll bcrypt.dll secur32.dll winspool.drv uiautomationcore.dll "
 system_dlls=" $(tr -s '[:space:]' ' ' <<<"$system_dlls") "

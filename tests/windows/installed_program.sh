@@ -11,12 +11,12 @@
 # - the program started as the shortcut starts it (its working folder the
 #   install folder), a search typed with real key input, Practice, a wrong
 #   answer judged (the pie turns red), Finish and Exit with exit code 0 and
-#   no warning from Qt; with Qt's Windows Vista style;
+#   no warning from Qt; with Qt's Windows style plugin from its folder;
 # - while it runs, a silent install and a silent uninstall refuse with exit
 #   code 3 and change nothing, and setup run by hand asks to close it;
 # - the same at 150 % and 200 % (the Wine prefix's LogPixels): the windows
 #   grow with the scale, the pie stays round and exactly red, the grid's
-#   lines keep one width; pictures of both windows at 150 %;
+#   lines keep one width; pictures of both windows at 100 and 150 %;
 # - a silent uninstall that leaves nothing of ours but the changed word list.
 # Run by scripts/windows.sh, with WINEPREFIX set to a prefix of the build's
 # own.
@@ -85,13 +85,19 @@ mkdir -p "$work/portable"
 python3 -m zipfile -e "$portable_zip" "$work/portable"
 portable=$(find "$work/portable" -mindepth 1 -maxdepth 1 -type d)
 [ -f "$portable/plexidor-english.exe" ] || fail "the portable .zip has no folder with plexidor-english.exe"
-shown=$(cd "$portable" && wine plexidor-english.exe --version 2>/dev/null | tr -d '\r' | head -n 1)
+answer=$(cd "$portable" && wine plexidor-english.exe --version 2>/dev/null | tr -d '\r')
+shown=$(head -n 1 <<<"$answer")
 [[ $shown == *"$version"* ]] || fail "the portable program's --version said '$shown', not version $version"
-echo "installed program: the portable .zip runs as unpacked: $shown"
+# The Qt it ships is the long-term one of Debian 13.
+qt_shown=$(sed -n 2p <<<"$answer")
+[[ $qt_shown == "Qt 6.8."* ]] || fail "the portable program's --version said '$qt_shown', not Qt 6.8"
+echo "installed program: the portable .zip runs as unpacked: $shown on $qt_shown"
 
 # --- An older version, then a word list the learner changed.
 run_windows "$older_installer" /S || fail "the older installer ended with $?"
 [ -f "$folder/old-notes.txt" ] || fail "the older version did not install its old-notes.txt"
+# Its list of nouns is not this version's: the upgrade must replace it.
+! cmp -s "$folder/nouns.pxd" "$portable/nouns.pxd" || fail "the older version ships this version's nouns.pxd"
 grep -qF "DisplayVersion    REG_SZ    0.9.0" <<<"$(registry_entry)" || fail "the older version is not in the list"
 printf 'little less least\r\n' >>"$folder/adjadv.pxd"
 cp "$folder/adjadv.pxd" "$work/changed-adjadv.pxd"
@@ -105,7 +111,7 @@ for list in verbs.pxd nouns.pxd; do
 done
 for file in plexidor-english.exe verbs.pxd nouns.pxd adjadv.pxd Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
     libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll platforms/qwindows.dll \
-    styles/qwindowsvistastyle.dll uninstall.exe; do
+    styles/qmodernwindowsstyle.dll uninstall.exe; do
     [ -f "$folder/$file" ] || fail "the install has no $file in $folder"
 done
 # The installer's folder is the portable one, with the uninstaller and its
@@ -270,6 +276,9 @@ run_program()
         sleep 0.2
     done
     settled_picture "$practice" "$work/practice-$percent.png"
+    if [ "$percent" = 100 ] && [ -n "$pictures" ]; then
+        import -window "$practice" -frame "$pictures/windows-practice-window.png"
+    fi
     python3 "$pictures_py" pie "$work/practice-$percent.png" >"$work/pie" ||
         fail "at $percent %, after a wrong answer: $(cat "$work/pie")"
     pie_size=$(sed -n 's/^pie \([0-9]*\) x \([0-9]*\) .*/\1 \2/p' "$work/pie")
@@ -341,27 +350,30 @@ run_program 100
 # Nothing from Qt at the start or the end: no missing plugin, no DPI
 # awareness it could not set. Wine 8 knows no per-monitor v2 context (it
 # rejects it as an invalid parameter, with the manifest or without) and has
-# no EnableNonClientDpiScaling: Qt's words on those two are Wine's, and
-# Windows 10 and 11 have both.
+# no EnableNonClientDpiScaling; nor has Wine 10 the monitors' device
+# interface, which Qt 6.8 opens to describe a screen: Qt's words on those
+# are Wine's, and Windows 10 and 11 have them all.
 grep -v -e 'SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2) failed: COM error 0x57 ' \
-    -e '^EnableNonClientDpiScaling() failed for HWND .* (Call not implemented.)' "$work/out" >"$work/said" || true
+    -e '^EnableNonClientDpiScaling() failed for HWND .* (Call not implemented.)' \
+    -e '^qt\.qpa\.screen: "Unable to open monitor interface to \\\\\\\\\.\\\\DISPLAY[0-9]*:" ' \
+    "$work/out" >"$work/said" || true
 [ ! -s "$work/said" ] || fail "the program said: $(cat "$work/said")"
 echo "installed program: searched, practised, Exit ended it with status 0, and Qt said nothing"
 read -r main_w main_h <<<"$main_size"
 read -r pie_w _ <<<"$pie_size"
 
 # At 150 % and 200 %: the windows and the pie grow with the scale. At 150 %
-# Qt also tells which plugins it loads: the style must be the Vista one
-# from the program's styles folder.
+# Qt also tells which plugins it loads: the style must be the one of the
+# program's styles folder (Windows 11's look and Vista's are one plugin).
 for percent in 150 200; do
     set_scale $((96 * percent / 100))
     qt_debug=""
     [ "$percent" = 150 ] && qt_debug=1
     run_program "$percent"
     if [ "$percent" = 150 ]; then
-        grep -q 'styles/qwindowsvistastyle\.dll" loaded library' "$work/out" ||
-            fail "Qt did not load the Windows Vista style: $(grep -i 'style' "$work/out" | head -n 20)"
-        echo "installed program: Qt runs it with its Windows Vista style"
+        grep -q 'styles/qmodernwindowsstyle\.dll" loaded library' "$work/out" ||
+            fail "Qt did not load its Windows style: $(grep -i 'style' "$work/out" | head -n 20)"
+        echo "installed program: Qt runs it with its Windows style plugin"
     fi
     read -r w h <<<"$main_size"
     read -r pw _ <<<"$pie_size"
