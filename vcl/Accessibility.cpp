@@ -5,7 +5,6 @@
 #include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
 #include "vcl/Text.h"
-#include "vcl/UiaNotification.h"
 
 #include <QAccessible>
 #include <QAccessibleObject>
@@ -239,8 +238,18 @@ void AnnounceToScreenReaders(TForm *form, const std::string &text)
         notify(announcement, QAccessible::NameChanged);
         notify(announcement, QAccessible::ObjectShow);
     }
-    // Qt's bridge to Windows passes none of those events on.
-    RaiseUiaNotification(form, announcement->text);
+#ifdef _WIN32
+    // Qt's bridge to Windows' UI Automation passes none of those events on,
+    // but raises an announcement as a notification (kind Other), on the
+    // form's window; assertive, as a verdict is what the learner waits for.
+    // Elsewhere the notification object is what screen readers hear, and an
+    // announcement beside it would be heard twice.
+    if (!announcement->text.isEmpty()) {
+        QAccessibleAnnouncementEvent event(form, announcement->text);
+        event.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
+        QAccessible::updateAccessibility(&event);
+    }
+#endif
 }
 
 void DescribeToScreenReaders(QWidget *control, const std::string &text)

@@ -20,7 +20,8 @@
 // focus. Widgets have no live regions, and Qt does not pass its own alert
 // events on to the desktop's accessibility bus. Qt's bridge to Windows' UI
 // Automation passes none of the notification's events on either: there the
-// text is also raised as a UI Automation notification (UiaNotification.h).
+// text goes as Qt's announcement event, which that bridge raises as a UI
+// Automation notification.
 
 #include <string>
 

@@ -4,8 +4,9 @@
 // Windows bridge and the program resolve, says that a client is listening,
 // and keeps what a screen reader would have been sent:
 // - each notification event, appended to the file that the environment
-//   variable PLEXIDOR_UIA_RECORD names, one line in UTF-8:
-//   window handle (hex), kind, processing, text, tab-separated;
+//   variable PLEXIDOR_UIA_RECORD names, one line in UTF-8: the handle
+//   (hex) of the window whose element raised it, kind, processing, text,
+//   tab-separated;
 // - the root provider Qt returns for a window (UiaReturnRawElementProvider)
 //   and the element of the last focus-changed event, for the test to read
 //   through PlexidorUiaRootProvider and PlexidorUiaFocusedProvider.
@@ -131,6 +132,31 @@ void record(HWND window, int kind, int processing, BSTR text)
     CloseHandle(file);
 }
 
+// The window a provider stands for: a host provider handed out below says
+// it; an element of Qt's says it through its host, when it has one (a
+// window's own element does).
+HWND windowOf(IUnknown *provider)
+{
+    HWND window = nullptr;
+    HostProvider *host = nullptr;
+    IRawElementProviderSimple *element = nullptr;
+    if (!provider)
+        return nullptr;
+    if (SUCCEEDED(provider->QueryInterface(HostProviderIid, reinterpret_cast<void **>(&host)))) {
+        window = host->window;
+        host->Release();
+    } else if (SUCCEEDED(
+                   provider->QueryInterface(IID_IRawElementProviderSimple, reinterpret_cast<void **>(&element)))) {
+        IRawElementProviderSimple *hostElement = nullptr;
+        if (SUCCEEDED(element->get_HostRawElementProvider(&hostElement)) && hostElement) {
+            window = windowOf(hostElement);
+            hostElement->Release();
+        }
+        element->Release();
+    }
+    return window;
+}
+
 } // namespace
 
 extern "C" {
@@ -170,14 +196,7 @@ __declspec(dllexport) HRESULT WINAPI UiaRaiseAutomationPropertyChangedEvent(IUnk
 __declspec(dllexport) HRESULT WINAPI
     UiaRaiseNotificationEvent(IUnknown *provider, int kind, int processing, BSTR displayString, BSTR)
 {
-    // Only the host providers handed out above say which window they are.
-    HWND window = nullptr;
-    HostProvider *host = nullptr;
-    if (provider && SUCCEEDED(provider->QueryInterface(HostProviderIid, reinterpret_cast<void **>(&host)))) {
-        window = host->window;
-        host->Release();
-    }
-    record(window, kind, processing, displayString);
+    record(windowOf(provider), kind, processing, displayString);
     return S_OK;
 }
 

@@ -7,7 +7,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 export WINEPREFIX=$1 WINEDEBUG=-all
-export WINEDLLOVERRIDES="uiautomationcore=n;mscoree,mshtml="
+export WINEDLLOVERRIDES="uiautomationcore=n;mscoree,mshtml=;winemenubuilder.exe=d"
 double=$2
 shift 2
 if [ ! -f "$WINEPREFIX/system.reg" ]; then

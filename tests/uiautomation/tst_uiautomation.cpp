@@ -55,10 +55,10 @@ constexpr PROPERTYID NameProperty = 30005;
 constexpr long DataItemControlType = 50029;
 constexpr long PaneControlType = 50033;
 constexpr long TableControlType = 50036;
-// The notification's kind and processing the program must ask for:
-// NotificationKind_Other and NotificationProcessing_ImportantMostRecent.
+// The notification's kind and processing an assertive announcement gets:
+// NotificationKind_Other and NotificationProcessing_ImportantAll.
 constexpr int KindOther = 4;
-constexpr int ProcessingImportantMostRecent = 1;
+constexpr int ProcessingImportantAll = 0;
 
 // One COM reference, released when it goes.
 template <class Interface> class Com
@@ -265,14 +265,15 @@ private:
         return notifications;
     }
     // The texts raised on the window as kind Other, processing
-    // ImportantMostRecent; one raised elsewhere or otherwise is in the list
-    // too, marked, so that a failed comparison shows it.
+    // ImportantAll; one raised elsewhere or otherwise is in the list too,
+    // marked, so that a failed comparison shows it (one raised twice shows
+    // twice).
     QStringList raisedTexts(QWidget *window) const
     {
         QStringList texts;
         for (const Notification &notification : raised()) {
             if (notification.window == quintptr(window->winId()) && notification.kind == KindOther
-                && notification.processing == ProcessingImportantMostRecent)
+                && notification.processing == ProcessingImportantAll)
                 texts << notification.text;
             else
                 texts << QStringLiteral("elsewhere or otherwise: ") + notification.text;
@@ -303,6 +304,9 @@ void TestUiAutomation::init()
     QFile::remove(m_record);
     m_program = std::make_unique<ProgramInWordFolder>("go went went\n", "mouse mice\n", "");
     QVERIFY(m_program->start());
+    // A screen reader asks for the foreground window's element before it
+    // listens; until one has, Qt raises nothing.
+    QVERIFY(rootElement(Form1));
 }
 
 // Each answer's verdict, score and next question, on the practice window.
