@@ -11,7 +11,7 @@
 # build-windows/pictures/. Prints how long each stage took.
 #
 # Usage: bash scripts/windows.sh [--pictures]
-#   --pictures  also put the README's pictures of the windows at 150 % into docs/
+#   --pictures  also put the README's pictures of the windows into docs/
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build-windows
@@ -25,6 +25,15 @@ case ${1:-} in
         ;;
 esac
 
+# The pictures that the README shows, from the last run's.
+copy_readme_pictures()
+{
+    local picture
+    for picture in windows-main-window.png windows-main-window-150.png windows-practice-window-150.png; do
+        cp "$build/pictures/$picture" "$root/docs/"
+    done
+}
+
 # Qt for Windows is built from Debian 13's qt6-base source (Qt 6.8), and the
 # machine's own moc, rcc and uic build the program against it: both must be
 # the same Qt. Elsewhere the whole leg runs in the Debian 13 root of
@@ -33,7 +42,7 @@ if [ "$(. /etc/os-release && echo "${VERSION_ID:-}")" != 13 ] &&
     [[ "$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)" != 6.8.* ]]; then
     bash "$root/scripts/debian13.sh" bash scripts/windows.sh
     if [ -n "$readme_pictures" ]; then
-        cp "$build"/pictures/windows-*-150.png "$root/docs/"
+        copy_readme_pictures
         echo "windows: the README's pictures are in docs/"
     fi
     exit 0
@@ -222,7 +231,7 @@ stage installer make_installer
 stage wine try_installer
 
 if [ -n "$readme_pictures" ]; then
-    cp "$build"/pictures/windows-*-150.png "$root/docs/"
+    copy_readme_pictures
     echo "windows: the README's pictures are in docs/"
 fi
 echo "windows: passed; the installer is build-windows/$(basename "$installer")"

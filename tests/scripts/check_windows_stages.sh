@@ -30,10 +30,13 @@ stub()
 stub "$tree/scripts/setup.sh" 'echo "setup $*" >>"$CALLS"'
 stub "$tree/scripts/windows-qt.sh" 'echo "windows-qt $*" >>"$CALLS"; echo "$WORK/qt"'
 stub "$tree/scripts/debian13.sh" 'echo "debian13 $*" >>"$CALLS"; exit 1'
-# The Wine test: its arguments and Wine's DLL overrides, and a picture of
-# each window at 150 % where it is told to put them.
+# The Wine test: its arguments and Wine's DLL overrides, and pictures of
+# the windows in two looks where it is told to put them.
 stub "$tree/tests/windows/installed_program.sh" 'echo "installed_program $* WINEDLLOVERRIDES=$WINEDLLOVERRIDES" >>"$CALLS"
-for window in main practice; do echo "$window at 150 %" >"$4/windows-$window-window-150.png"; done'
+for look in windows windows-11; do
+    echo "$look main" >"$4/$look-main-window.png"
+    for window in main practice; do echo "$look $window at 150 %" >"$4/$look-$window-window-150.png"; done
+done'
 
 # The installed qt6-base-dev is Debian 13's: the leg runs here.
 stub "$stubs/dpkg-query" 'printf 6.8.2+dfsg-9+deb13u2'
@@ -106,12 +109,16 @@ leg build
 grep -q "^windows: program failed" "$work/out" || fail "the failed stage was not named"
 ! grep -q "^ctest" "$calls" || fail "the tests ran after a failed build"
 
-echo "--pictures puts the pictures of the windows at 150 % into docs/"
+echo "--pictures puts the README's pictures of the windows into docs/, and no others"
 leg "" --pictures
 [ "$status" -eq 0 ] || fail "the leg with --pictures ended with $status"
+[ "$(cat "$tree/docs/windows-main-window.png")" = "windows main" ] ||
+    fail "docs/windows-main-window.png is not the run's picture"
 for window in main practice; do
-    [ "$(cat "$tree/docs/windows-$window-window-150.png")" = "$window at 150 %" ] ||
+    [ "$(cat "$tree/docs/windows-$window-window-150.png")" = "windows $window at 150 %" ] ||
         fail "docs/windows-$window-window-150.png is not the run's picture"
 done
+[ "$(ls "$tree/docs" | tr '\n' ' ')" = "windows-main-window-150.png windows-main-window.png windows-practice-window-150.png " ] ||
+    fail "--pictures put into docs/: $(ls "$tree/docs")"
 
 echo "all passed"

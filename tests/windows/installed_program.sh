@@ -17,6 +17,9 @@
 # - the same at 150 % and 200 % (the Wine prefix's LogPixels): the windows
 #   grow with the scale, the pie stays round and exactly red, the grid's
 #   lines keep one width; pictures of both windows at 100 and 150 %;
+# - the same at 100 and 150 % with Wine playing Windows 11, whose style Qt
+#   then draws, with the apps' light and then dark setting: each look its
+#   own, the red legible on the dark face;
 # - a silent uninstall that leaves nothing of ours but the changed word list.
 # Run by scripts/windows.sh, with WINEPREFIX set to a prefix of the build's
 # own.
@@ -63,9 +66,22 @@ folder=$(unix_path "$windows_folder")
 shortcut=$(unix_path "$(winepath_of '%APPDATA%')\\Microsoft\\Windows\\Start Menu\\Programs\\Plexidor English.lnk")
 version=$(basename "$installer" | sed -n 's/^plexidor-english-\(.*\)-setup\.exe$/\1/p')
 
-# What an interrupted run left.
+# A setting of the Wine prefix, in force from the next program on.
+wine_setting()
+{
+    wineserver --wait
+    wine reg add "$1" /v "$2" /t "$3" /d "$4" /f >/dev/null 2>&1
+    wineserver --kill >/dev/null 2>&1 || true
+    wineserver --wait
+}
+personalize='HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize'
+
+# What an interrupted run left: the program, and Wine playing another
+# Windows or the apps set to dark.
 rm -rf "$folder" "$shortcut"
 wine reg delete "HKCU\\$key" /f >/dev/null 2>&1 || true
+wine_setting 'HKCU\Software\Wine' Version REG_SZ win10
+wine_setting "$personalize" AppsUseLightTheme REG_DWORD 1
 
 # Runs a Windows program and waits for it and for everything it started
 # (an uninstaller runs on from a copy); its exit code.
@@ -243,21 +259,21 @@ run_program()
     local lines_status=0
     python3 "$pictures_py" lines "$work/main-$percent.png" $(((8 + 3) * scale_x100 / 100)) $(((56 + 3) * scale_x100 / 100)) \
         $(((8 + 665 - 20) * scale_x100 / 100)) $(((56 + 289 - 4) * scale_x100 / 100)) >"$work/lines" || lines_status=$?
-    echo "installed program: at $percent %, $(cat "$work/lines" | tr '\n' ' ')"
+    echo "installed program: $look at $percent %, $(cat "$work/lines" | tr '\n' ' ')"
     if [ "$lines_status" -ne 0 ]; then
-        uneven_lines+=("$percent %")
+        uneven_lines+=("$percent % ($look)")
     fi
     if [ "$percent" = 100 ]; then
         # The search box has the focus at the start.
         xdotool type --delay 80 "ea"
         xdotool key Return
-        [ -n "$pictures" ] && settled_picture "$main" "$work/search.png" &&
-            import -window "$main" -frame "$pictures/windows-main-window.png"
+        settled_picture "$main" "$work/$look-search.png"
+        [ -n "$pictures" ] && import -window "$main" -frame "$pictures/$look-main-window.png"
     fi
     if [ "$percent" = 150 ] && [ -n "$pictures" ]; then
-        import -window "$main" -frame "$pictures/windows-main-window-150.png"
+        import -window "$main" -frame "$pictures/$look-main-window-150.png"
     fi
-    [ "$percent" = 100 ] && while_running
+    [ "$percent" = 100 ] && [ "$look" = windows ] && while_running
 
     # Tab from the search box past Search to Practice, and open it.
     xdotool key Tab Tab space
@@ -267,24 +283,24 @@ run_program()
     # shows one wrong answer, all red.
     xdotool type --delay 80 "zzqx"
     xdotool key Return
-    local red=0
+    # On the apps' dark setting the red is the program's lightened one.
+    local dark=()
+    [ "$look" = windows-11-dark ] && dark=(dark)
     for _ in $(seq 100); do
         import -window "$practice" "$work/practice.png"
-        red=$(convert "$work/practice.png" -fill black +opaque red -fill white -opaque red \
-            -format '%[fx:round(mean*w*h)]' info:)
-        [ "$red" -gt $((500 * scale_x100 * scale_x100 / 10000)) ] && break
+        python3 "$pictures_py" pie "$work/practice.png" "${dark[@]}" >/dev/null && break
         sleep 0.2
     done
     settled_picture "$practice" "$work/practice-$percent.png"
     if [ "$percent" = 100 ] && [ -n "$pictures" ]; then
-        import -window "$practice" -frame "$pictures/windows-practice-window.png"
+        import -window "$practice" -frame "$pictures/$look-practice-window.png"
     fi
-    python3 "$pictures_py" pie "$work/practice-$percent.png" >"$work/pie" ||
+    python3 "$pictures_py" pie "$work/practice-$percent.png" "${dark[@]}" >"$work/pie" ||
         fail "at $percent %, after a wrong answer: $(cat "$work/pie")"
     pie_size=$(sed -n 's/^pie \([0-9]*\) x \([0-9]*\) .*/\1 \2/p' "$work/pie")
-    echo "installed program: at $percent %, main window $main_size, the wrong answer judged: $(cat "$work/pie")"
+    echo "installed program: $look at $percent %, main window $main_size, the wrong answer judged: $(cat "$work/pie")"
     if [ "$percent" = 150 ] && [ -n "$pictures" ]; then
-        import -window "$practice" -frame "$pictures/windows-practice-window-150.png"
+        import -window "$practice" -frame "$pictures/$look-practice-window-150.png"
     fi
 
     # Finish: from the answer box past OK.
@@ -344,6 +360,9 @@ while_running()
 }
 
 uneven_lines=()
+# Which Windows Wine plays and how its apps are set, named in the pictures:
+# windows (Wine's default, Windows 10), windows-11, windows-11-dark.
+look=windows
 set_scale 96
 qt_debug=""
 run_program 100
@@ -384,6 +403,28 @@ for percent in 150 200; do
             fail "at $percent %, the $what is $large pixels, against $small at 100 %"
     done
 done
+
+# Wine playing Windows 11: Qt draws its Windows 11 style, then with the
+# apps' dark setting (the registry value Qt reads) its dark palette. The
+# same run through at 100 and 150 %, with the same checks; each look must
+# show in the pictures.
+same_picture() { [ "$(convert "$1" rgb:- | sha256sum)" = "$(convert "$2" rgb:- | sha256sum)" ]; }
+wine_setting 'HKCU\Software\Wine' Version REG_SZ win11
+for look in windows-11 windows-11-dark; do
+    wine_setting "$personalize" AppsUseLightTheme REG_DWORD "$([ "$look" = windows-11 ] && echo 1 || echo 0)"
+    for percent in 100 150; do
+        set_scale $((96 * percent / 100))
+        run_program "$percent"
+    done
+done
+wine_setting "$personalize" AppsUseLightTheme REG_DWORD 1
+wine_setting 'HKCU\Software\Wine' Version REG_SZ win10
+same_picture "$work/windows-search.png" "$work/windows-11-search.png" &&
+    fail "the main window looks the same when Wine plays Windows 11 as Windows 10"
+same_picture "$work/windows-11-search.png" "$work/windows-11-dark-search.png" &&
+    fail "the main window looks the same with the apps set to dark as to light"
+echo "installed program: as Windows 11, light and dark, at 100 and 150 % the same run through, in looks of their own"
+
 set_scale 96
 # The grid draws its lines a whole number of screen pixels thick, so at
 # 150 % no line may be one pixel here and two there.
