@@ -7,6 +7,11 @@
 #
 #   BENCH_REPETITIONS=5 BENCH_ROUNDS=20 scripts/bench.sh
 #
+# With --windows, the start-up and peak memory of the Windows build of
+# scripts/windows.sh instead, under Wine, against the same floor built for
+# Windows the same way; in the Debian 13 root of scripts/debian13.sh where
+# the Windows build is made.
+#
 # Raw output is kept in build-bench/bench-results/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,6 +20,77 @@ results="$dir/bench-results"
 repetitions=${BENCH_REPETITIONS:-5}
 rounds=${BENCH_ROUNDS:-20}
 settle_ms=300
+windows=""
+if [ "${1:-}" = --windows ]; then
+    windows=1
+    if [ "$(. /etc/os-release && echo "${VERSION_ID:-}")" != 13 ]; then
+        exec bash "$root/scripts/debian13.sh" bash scripts/bench.sh --windows
+    fi
+fi
+
+# startwatch's lines of FILE as a table: the counted rounds' medians (with
+# their range), and the ratio of every program to each one given after it
+# (the last is the floor): of the medians, and as the median of each round's
+# own ratio, since a round's runs follow each other within a second or so
+# and share the machine's mood of that moment.
+startup_table()
+{
+    awk '
+    function median(list, n,    i, j, v, sorted) {
+        for (i = 1; i <= n; ++i) sorted[i] = list[i]
+        for (i = 2; i <= n; ++i) {
+            v = sorted[i]
+            for (j = i - 1; j >= 1 && sorted[j] > v; --j) sorted[j + 1] = sorted[j]
+            sorted[j + 1] = v
+        }
+        if (n == 0) return "nan"
+        return n % 2 ? sorted[(n + 1) / 2] : (sorted[n / 2] + sorted[n / 2 + 1]) / 2
+    }
+    function spread(key, n,    i, lo, hi, list) {
+        for (i = 1; i <= n; ++i) {
+            list[i] = value[key, i]
+            if (i == 1 || list[i] < lo) lo = list[i]
+            if (i == 1 || list[i] > hi) hi = list[i]
+        }
+        return sprintf("%.1f (%.1f-%.1f)", median(list, n), lo, hi)
+    }
+    function med(key, n,    i, list) {
+        for (i = 1; i <= n; ++i) list[i] = value[key, i]
+        return median(list, n)
+    }
+    $1 == "round" || $1 == "warm" { next }
+    {
+        if (!($2 in seen)) { seen[$2] = 1; names[++programs] = $2 }
+        if ($3 == "failed:") next
+        n = ++count[$2]
+        for (c = 3; c <= 7; ++c) value[$2 SUBSEP c, n] = $c
+        map[$1, $2] = $3; rounds[$1] = 1
+    }
+    END {
+        printf "%-12s %22s %22s %22s %10s %8s\n", "program", "map ms", "cpu-to-map ms", "peak MiB", "ru_maxrss", "cpu ms"
+        for (p = 1; p <= programs; ++p) {
+            name = names[p]; n = count[name]
+            printf "%-12s %22s %22s %22s %10.1f %8.0f\n", name, spread(name SUBSEP 3, n), spread(name SUBSEP 4, n),
+                spread(name SUBSEP 5, n), med(name SUBSEP 6, n), med(name SUBSEP 7, n)
+        }
+        for (p = 1; p <= programs; ++p) {
+            for (q = p + 1; q <= programs; ++q) {
+                a = names[p]; b = names[q]; k = 0
+                for (r in rounds)
+                    if ((r, a) in map && (r, b) in map) { ++k; ratios[k] = map[r, a] / map[r, b] }
+                lo = hi = ""
+                for (i = 1; i <= k; ++i) {
+                    if (lo == "" || ratios[i] < lo) lo = ratios[i]
+                    if (hi == "" || ratios[i] > hi) hi = ratios[i]
+                }
+                printf "ratio %s/%s: start-up %.3f (per round %.3f (%.2f-%.2f)), cpu to map %.3f, peak memory %.3f\n",
+                    a, b, med(a SUBSEP 3, count[a]) / med(b SUBSEP 3, count[b]), median(ratios, k), lo, hi,
+                    med(a SUBSEP 4, count[a]) / med(b SUBSEP 4, count[b]),
+                    med(a SUBSEP 5, count[a]) / med(b SUBSEP 5, count[b])
+            }
+        }
+    }' "$1"
+}
 
 # What building needs, and what the benchmarks need beyond it.
 "$root/scripts/setup.sh" libbenchmark-dev libxcb1-dev
@@ -22,7 +98,9 @@ settle_ms=300
 # Tests are left out: they are not measured, and building them would only
 # make the benchmarks wait.
 cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLEXIDOR_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$dir" --target plexidor-english bench_windows floor_window startwatch
+targets=(plexidor-english bench_windows floor_window startwatch)
+[ -n "$windows" ] && targets=(startwatch)
+cmake --build "$dir" --target "${targets[@]}"
 mkdir -p "$results"
 
 # A desktop session has these. Without a session bus every Qt program forks
@@ -43,6 +121,48 @@ load() { cut -d' ' -f1-3 /proc/loadavg; }
 load_before=$(load)
 
 trap 'rm -rf "$runtime"' EXIT
+
+if [ -n "$windows" ]; then
+    # The installed folder as scripts/windows.sh stages it, and the floor
+    # beside the same DLLs and plugins, stripped alike.
+    stage=$root/build-windows/stage
+    floor_exe=$root/build-windows/floor_window.exe
+    if [ ! -f "$stage/plexidor-english.exe" ] || [ ! -f "$floor_exe" ]; then
+        echo "bench: no Windows build in build-windows/: run bash scripts/windows.sh first" >&2
+        exit 1
+    fi
+    floor=$root/build-windows/bench-floor
+    rm -rf "$floor"
+    cp -r "$stage" "$floor"
+    rm "$floor/plexidor-english.exe" "$floor"/*.pxd
+    cp "$floor_exe" "$floor/"
+    x86_64-w64-mingw32-strip --strip-unneeded "$floor/floor_window.exe"
+    # startwatch starts a program file: these start the Windows ones under
+    # Wine, in the same process.
+    for name in plexidor-english floor_window; do
+        printf '#!/bin/sh\nexec wine %s.exe\n' "$name" >"$results/wine-$name"
+        chmod +x "$results/wine-$name"
+    done
+    # The build's own Wine prefix, its server kept running between the runs
+    # as a desktop's is.
+    export WINEPREFIX=$root/build-windows/wine WINEDEBUG=-all
+    export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+    wineserver -p
+    trap 'wineserver -k 2>/dev/null || true; rm -rf "$runtime"' EXIT
+    echo
+    echo "== start-up under Wine: exec to window mapped, $rounds rounds in turns after 2 warm-up rounds"
+    "${priority[@]}" "$root/scripts/xserver.py" --size 1280x1024x24 --logs "$results/xserver" -- \
+        env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$dir/bench/startwatch" \
+        --rounds "$rounds" --warmup 2 --settle "$settle_ms" --title "Plexidor English" \
+        program "$stage" "$results/wine-plexidor-english" \
+        floor "$floor" "$results/wine-floor_window" | tee "$results/startup-windows.txt"
+    echo
+    echo "load average (1, 5, 15 min) before: $load_before, after: $(load); cores: $(nproc)"
+    echo "the Windows build under Wine, start-up and peak memory: medians (min-max) over $rounds rounds in"
+    echo "turns, $settle_ms ms after the map; targets: at most 1.10x the floor (a window that shows one label)"
+    startup_table "$results/startup-windows.txt"
+    exit 0
+fi
 
 echo
 echo "== in process: the windows' work on the offscreen platform ($repetitions repetitions)"
@@ -117,63 +237,4 @@ awk '
 echo
 echo "start-up and peak memory: medians (min-max) over $rounds rounds in turns, $settle_ms ms after the map;"
 echo "targets: at most 1.10x the floor (a window that shows one label)"
-# startwatch prints one line a run; the counted rounds' medians (with their
-# range), and the ratio of every program to each one given after it (the
-# last is the floor): of the medians, and as the median of each round's own
-# ratio, since a round's runs follow each other within a second or so and
-# share the machine's mood of that moment.
-awk '
-    function median(list, n,    i, j, v, sorted) {
-        for (i = 1; i <= n; ++i) sorted[i] = list[i]
-        for (i = 2; i <= n; ++i) {
-            v = sorted[i]
-            for (j = i - 1; j >= 1 && sorted[j] > v; --j) sorted[j + 1] = sorted[j]
-            sorted[j + 1] = v
-        }
-        if (n == 0) return "nan"
-        return n % 2 ? sorted[(n + 1) / 2] : (sorted[n / 2] + sorted[n / 2 + 1]) / 2
-    }
-    function spread(key, n,    i, lo, hi, list) {
-        for (i = 1; i <= n; ++i) {
-            list[i] = value[key, i]
-            if (i == 1 || list[i] < lo) lo = list[i]
-            if (i == 1 || list[i] > hi) hi = list[i]
-        }
-        return sprintf("%.1f (%.1f-%.1f)", median(list, n), lo, hi)
-    }
-    function med(key, n,    i, list) {
-        for (i = 1; i <= n; ++i) list[i] = value[key, i]
-        return median(list, n)
-    }
-    $1 == "round" || $1 == "warm" { next }
-    {
-        if (!($2 in seen)) { seen[$2] = 1; names[++programs] = $2 }
-        if ($3 == "failed:") next
-        n = ++count[$2]
-        for (c = 3; c <= 7; ++c) value[$2 SUBSEP c, n] = $c
-        map[$1, $2] = $3; rounds[$1] = 1
-    }
-    END {
-        printf "%-12s %22s %22s %22s %10s %8s\n", "program", "map ms", "cpu-to-map ms", "peak MiB", "ru_maxrss", "cpu ms"
-        for (p = 1; p <= programs; ++p) {
-            name = names[p]; n = count[name]
-            printf "%-12s %22s %22s %22s %10.1f %8.0f\n", name, spread(name SUBSEP 3, n), spread(name SUBSEP 4, n),
-                spread(name SUBSEP 5, n), med(name SUBSEP 6, n), med(name SUBSEP 7, n)
-        }
-        for (p = 1; p <= programs; ++p) {
-            for (q = p + 1; q <= programs; ++q) {
-                a = names[p]; b = names[q]; k = 0
-                for (r in rounds)
-                    if ((r, a) in map && (r, b) in map) { ++k; ratios[k] = map[r, a] / map[r, b] }
-                lo = hi = ""
-                for (i = 1; i <= k; ++i) {
-                    if (lo == "" || ratios[i] < lo) lo = ratios[i]
-                    if (hi == "" || ratios[i] > hi) hi = ratios[i]
-                }
-                printf "ratio %s/%s: start-up %.3f (per round %.3f (%.2f-%.2f)), cpu to map %.3f, peak memory %.3f\n",
-                    a, b, med(a SUBSEP 3, count[a]) / med(b SUBSEP 3, count[b]), median(ratios, k), lo, hi,
-                    med(a SUBSEP 4, count[a]) / med(b SUBSEP 4, count[b]),
-                    med(a SUBSEP 5, count[a]) / med(b SUBSEP 5, count[b])
-            }
-        }
-    }' "$results/startup.txt"
+startup_table "$results/startup.txt"

@@ -40,7 +40,7 @@ esac
 
 if [ "$(id -u)" -ne 0 ]; then
     command -v sudo >/dev/null || { echo "debian13: needs root, or sudo, for debootstrap, chroot and mounts" >&2; exit 1; }
-    exec sudo --preserve-env=PLEXIDOR_DEBIAN13_ROOT,PLEXIDOR_WARNINGS_AS_ERRORS,CI,PLEXIDOR_QT_WINDOWS_CACHE,PLEXIDOR_QT_WINDOWS_SEED,PLEXIDOR_QT_WINDOWS_JOBS \
+    exec sudo --preserve-env=PLEXIDOR_DEBIAN13_ROOT,PLEXIDOR_WARNINGS_AS_ERRORS,CI,PLEXIDOR_QT_WINDOWS_CACHE,PLEXIDOR_QT_WINDOWS_SEED,PLEXIDOR_QT_WINDOWS_JOBS,BENCH_ROUNDS \
         env XDG_CACHE_HOME="$(dirname "$cache")" bash "$0" ${fresh:+--fresh} "$@"
 fi
 command -v debootstrap >/dev/null || bash "$project/scripts/setup.sh" run debootstrap
@@ -155,4 +155,5 @@ echo "debian13: $*"
 chroot "$root" env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     LANG=C.UTF-8 TERM="${TERM:-dumb}" CI="${CI:-}" PLEXIDOR_WARNINGS_AS_ERRORS="${PLEXIDOR_WARNINGS_AS_ERRORS:-OFF}" \
     PLEXIDOR_QT_WINDOWS_SEED="$seed_inside" ${PLEXIDOR_QT_WINDOWS_JOBS:+PLEXIDOR_QT_WINDOWS_JOBS="$PLEXIDOR_QT_WINDOWS_JOBS"} \
+    ${BENCH_ROUNDS:+BENCH_ROUNDS="$BENCH_ROUNDS"} \
     bash -c 'cd "$0" && exec "$@"' "$inside" "$@"
