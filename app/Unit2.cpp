@@ -2,6 +2,7 @@
 #include "app/Unit2.h"
 
 #include "app/ResultPanel.h"
+#include "app/Wording.h"
 #include "practice/Practice.h"
 #include "vcl/Accessibility.h"
 
@@ -24,7 +25,7 @@ TForm2::TForm2(QWidget *owner)
 void TForm2::FormActivate(TObject *)
 {
     StartPractice();
-    StaticText1->Caption = NextQuestion();
+    StaticText1->Caption = QuestionText(NextQuestion());
     DescribeToScreenReaders(PaintBox1, "");
     AnnounceToScreenReaders(this, "");
 }
@@ -38,8 +39,8 @@ void TForm2::Button1Click(TObject *)
     // The panel speaks only in colour and shape; say it in words too.
     DescribeToScreenReaders(PaintBox1, DescribeResult(result));
     Edit1->Text = "";
-    const Text question = NextQuestion();
-    StaticText1->Caption = question;
+    const Question question = NextQuestion();
+    StaticText1->Caption = QuestionText(question);
     Edit1->SetFocus();
     // The verdict is drawn on a panel that never has the focus, and the new
     // question appears without a focus change: a screen reader hears both

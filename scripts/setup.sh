@@ -19,6 +19,8 @@ usage() {
 run_packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-tools-dev qt6-l10n-tools # lrelease compiles the catalogues into the program
+    qt6-translations-l10n # Qt's own texts (message box buttons) in the same languages
     fonts-liberation2
 )
 
