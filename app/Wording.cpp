@@ -173,11 +173,10 @@ Text DescribeResult(const AnswerResult &result)
 {
     //: The score, said by a screen reader after each answer and drawn as the
     //: pie beside it: %1 answers were right of the %n given so far.
-    const QString score
-        = QCoreApplication::translate("TForm2", "%1 of %n correct.", nullptr, result.answerCount)
-              .arg(result.correctCount);
-    return bytes(sentences(
-        verdict(result.correct, display(result.expectedFirst), display(result.expectedSecond)), score));
+    const QString score = QCoreApplication::translate("TForm2", "%1 of %n correct.", nullptr, result.answerCount)
+                              .arg(result.correctCount);
+    return bytes(
+        sentences(verdict(result.correct, display(result.expectedFirst), display(result.expectedSecond)), score));
 }
 
 Text AnswerAnnouncement(const AnswerResult &result, const Question &nextQuestion)
@@ -217,9 +216,8 @@ MessageBoxText WordFileMessageText(const WordFileMessage &message)
     //: Text of the box shown at start when the word files hold more words than
     //: the program takes: %n is how many it takes, %1 the word file's name
     //: where reading stopped.
-    const QString text
-        = QCoreApplication::translate("TForm1", "Only the first %n words are used: reading stopped in %1.", nullptr,
-            kMaxWords)
-              .arg(display(message.fileName));
+    const QString text = QCoreApplication::translate(
+        "TForm1", "Only the first %n words are used: reading stopped in %1.", nullptr, kMaxWords)
+                             .arg(display(message.fileName));
     return {bytes(caption), bytes(text)};
 }

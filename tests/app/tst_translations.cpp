@@ -46,14 +46,22 @@ void TestTranslations::firstLanguageWithACatalogue_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("language"); // empty: English
 
-    QTest::newRow("German") << "de_DE" << "de";
-    QTest::newRow("a region falls back to its language: es_MX") << "es_MX" << "es";
-    QTest::newRow("Brazilian Portuguese has its own") << "pt_BR" << "pt_BR";
-    QTest::newRow("Portuguese of Portugal has none") << "pt_PT" << "";
-    QTest::newRow("simplified Chinese") << "zh_CN" << "zh_CN";
-    QTest::newRow("Arabic of Egypt") << "ar_EG" << "ar";
-    QTest::newRow("English") << "en_US" << "";
-    QTest::newRow("unknown: English") << "sw_KE" << "";
+    QTest::newRow("German") << "de_DE"
+                            << "de";
+    QTest::newRow("a region falls back to its language: es_MX") << "es_MX"
+                                                                << "es";
+    QTest::newRow("Brazilian Portuguese has its own") << "pt_BR"
+                                                      << "pt_BR";
+    QTest::newRow("Portuguese of Portugal has none") << "pt_PT"
+                                                     << "";
+    QTest::newRow("simplified Chinese") << "zh_CN"
+                                        << "zh_CN";
+    QTest::newRow("Arabic of Egypt") << "ar_EG"
+                                     << "ar";
+    QTest::newRow("English") << "en_US"
+                             << "";
+    QTest::newRow("unknown: English") << "sw_KE"
+                                      << "";
 }
 
 void TestTranslations::firstLanguageWithACatalogue()
@@ -75,8 +83,8 @@ void TestTranslations::desktopLanguage()
 
 void TestTranslations::windowsSpeakTheCatalogue()
 {
-    m_program = std::make_unique<ProgramInWordFolder>("go went gone\n", "", "", QLocale(QLocale::German),
-        kTestCatalogues);
+    m_program
+        = std::make_unique<ProgramInWordFolder>("go went gone\n", "", "", QLocale(QLocale::German), kTestCatalogues);
     QVERIFY(m_program->start());
 
     // Translated texts in the form, in the code and for the screen reader;
@@ -95,8 +103,8 @@ void TestTranslations::windowsSpeakTheCatalogue()
         QVERIFY2(question == "Präteritum von\ngo" || question == "Partizip II von\ngo", qPrintable(question));
         AnswerPractice("gone and went", true);
         const QString heard = AccessibleText(Form2->PaintBox1, QAccessible::Description);
-        QVERIFY2(heard == "Falsch: went. 0 von 1 richtig." || heard == "Falsch: gone. 0 von 1 richtig.",
-            qPrintable(heard));
+        QVERIFY2(
+            heard == "Falsch: went. 0 von 1 richtig." || heard == "Falsch: gone. 0 von 1 richtig.", qPrintable(heard));
     });
 }
 
@@ -116,8 +124,8 @@ void TestTranslations::qtSpeaksTheSameLanguage()
 
 void TestTranslations::rightToLeftCatalogueMirrorsTheWindows()
 {
-    m_program = std::make_unique<ProgramInWordFolder>("go went gone\n", "", "", QLocale(QLocale::Arabic),
-        kTestCatalogues);
+    m_program
+        = std::make_unique<ProgramInWordFolder>("go went gone\n", "", "", QLocale(QLocale::Arabic), kTestCatalogues);
     QVERIFY(m_program->start());
     QTRY_COMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
     QCOMPARE(Form1->layoutDirection(), Qt::RightToLeft);

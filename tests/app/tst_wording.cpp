@@ -116,17 +116,17 @@ void TestWording::resultInWords_data()
     QTest::addColumn<QString>("description");
 
     QTest::newRow("right") << true << QByteArray("went") << QByteArray() << 1 << 1 << "Right: went. 1 of 1 correct.";
-    QTest::newRow("wrong, two accepted")
-        << false << QByteArray("burnt") << QByteArray("burned") << 0 << 1 << "Wrong: burnt or burned. 0 of 1 correct.";
-    QTest::newRow("right, two accepted")
-        << true << QByteArray("burnt") << QByteArray("burned") << 3 << 4 << "Right: burnt or burned. 3 of 4 correct.";
+    QTest::newRow("wrong, two accepted") << false << QByteArray("burnt") << QByteArray("burned") << 0 << 1
+                                         << "Wrong: burnt or burned. 0 of 1 correct.";
+    QTest::newRow("right, two accepted") << true << QByteArray("burnt") << QByteArray("burned") << 3 << 4
+                                         << "Right: burnt or burned. 3 of 4 correct.";
     QTest::newRow("only the second") << false << QByteArray() << QByteArray("b") << 0 << 1
                                      << "Wrong: b. 0 of 1 correct.";
     QTest::newRow("nothing to tell") << false << QByteArray() << QByteArray() << 0 << 1 << "Wrong. 0 of 1 correct.";
-    QTest::newRow("right with nothing to tell") << true << QByteArray() << QByteArray() << 2 << 2
-                                                << "Right. 2 of 2 correct.";
-    QTest::newRow("answers like placeholders") << false << QByteArray("%2") << QByteArray("%1") << 0 << 1
-                                               << "Wrong: %2 or %1. 0 of 1 correct.";
+    QTest::newRow("right with nothing to tell")
+        << true << QByteArray() << QByteArray() << 2 << 2 << "Right. 2 of 2 correct.";
+    QTest::newRow("answers like placeholders")
+        << false << QByteArray("%2") << QByteArray("%1") << 0 << 1 << "Wrong: %2 or %1. 0 of 1 correct.";
 }
 
 // The description is the result's own, whatever the practice has counted
@@ -161,8 +161,8 @@ void TestWording::announcementReadsAsOneLine_data()
 
     QTest::newRow("right, then a question on two lines")
         << true << int(Verb) << "Right: burnt or burned. 1 of 1 correct. Past Tense of go";
-    QTest::newRow("wrong, then a plural") << false << int(Noun)
-                                          << "Wrong: burnt or burned. 0 of 1 correct. Plural of go";
+    QTest::newRow("wrong, then a plural")
+        << false << int(Noun) << "Wrong: burnt or burned. 0 of 1 correct. Plural of go";
 }
 
 void TestWording::announcementReadsAsOneLine()
@@ -199,7 +199,8 @@ void TestWording::wordFileBoxes_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("cannot open") << int(WordFileProblem::CannotOpen) << "File error" << "nouns.pxd";
+    QTest::newRow("cannot open") << int(WordFileProblem::CannotOpen) << "File error"
+                                 << "nouns.pxd";
     QTest::newRow("too many words") << int(WordFileProblem::TooManyWords) << "Too many words"
                                     << "Only the first 1000 words are used: reading stopped in nouns.pxd.";
 }

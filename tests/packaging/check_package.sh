@@ -158,7 +158,8 @@ done < <(sed 's/([^)]*)//g; s/[,|]/\n/g' <<<"$depends" | awk 'NF { print $1 }')
 for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 fonts-liberation2; do
     [[ "$met" == *" $package "* ]] || fail "Depends lacks $package, by name or by what it provides: $depends"
 done
-[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "Recommends is '$(dpkg-deb -f "$deb" Recommends)', not qt6-wayland"
+recommends="qt6-wayland, qt6-translations-l10n"
+[ "$(dpkg-deb -f "$deb" Recommends)" = "$recommends" ] || fail "Recommends is '$(dpkg-deb -f "$deb" Recommends)', not $recommends"
 [ "$(dpkg-deb -f "$deb" Package)" = plexidor-english ] || fail "package name is $(dpkg-deb -f "$deb" Package)"
 version=$(dpkg-deb -f "$deb" Version)
 
