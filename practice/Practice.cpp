@@ -68,17 +68,11 @@ Question NextQuestion()
     PracticeState.currentWord = static_cast<std::int32_t>(index);
 
     const WordEntry &entry = entryAt(index);
-    std::int32_t form = 1;
-    WordKind kind = entry.kind;
-    if (kind == Noun) {
-        // A noun has only its plural to ask for, so no draw is spent on it.
-    } else {
-        // Any kind other than verb and noun is an adjective or adverb, even a
-        // value no word file gives today.
-        if (kind != Verb)
-            kind = AdjectiveAdverb;
-        form = NextRandom() % 2 != 0 ? 2 : 1;
-    }
+    // A noun has only its plural to ask for, so no draw is spent on it. Any
+    // kind other than verb and noun is an adjective or adverb, even a value
+    // no word file gives today.
+    const WordKind kind = entry.kind == Verb || entry.kind == Noun ? entry.kind : AdjectiveAdverb;
+    const std::int32_t form = kind == Noun ? 1 : (NextRandom() % 2 != 0 ? 2 : 1);
     PracticeState.askedForm = form;
 
     return {kind, form, entry.forms[0]};
