@@ -22,6 +22,20 @@ const QString kCatalogueFolder = QStringLiteral(":/i18n");
 //: otherwise: the program's windows are then laid out from that side.
 [[maybe_unused]] const char *const kLayoutDirection = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
 
+// Qt's own texts that the program's windows show: the message boxes' button
+// and the search and answer boxes' context menu. Qt's catalogue of the
+// language says them where Debian ships one (it is loaded after the
+// program's, so its words win); for the languages it lacks, the program's
+// catalogue says them in the same contexts, where Qt looks them up.
+//: The button of the program's message boxes (Help, About, File error).
+[[maybe_unused]] const char *const kQtOk = QT_TRANSLATE_NOOP("QPlatformTheme", "OK");
+//: The context menu of the search box and of the answer box; & marks the
+//: letter that chooses the entry from the keyboard.
+[[maybe_unused]] const char *const kQtMenu[] = {QT_TRANSLATE_NOOP("QLineEdit", "&Undo"),
+    QT_TRANSLATE_NOOP("QLineEdit", "&Redo"), QT_TRANSLATE_NOOP("QLineEdit", "Cu&t"),
+    QT_TRANSLATE_NOOP("QLineEdit", "&Copy"), QT_TRANSLATE_NOOP("QLineEdit", "&Paste"),
+    QT_TRANSLATE_NOOP("QLineEdit", "Delete"), QT_TRANSLATE_NOOP("QLineEdit", "Select All")};
+
 QString qtTranslationsFolder()
 {
 #ifdef _WIN32
