@@ -46,7 +46,7 @@ case ${1:-} in
         trap 'rm -rf "$scratch"' EXIT
         cp "$root"/translations/*.ts "$scratch"/
         update_into "$scratch"
-        if ! diff -ru "$root/translations" "$scratch" >&2; then
+        if ! diff -ru -x glossary "$root/translations" "$scratch" >&2; then
             echo "The catalogues are not up to date: run bash scripts/translations.sh update" >&2
             exit 1
         fi
