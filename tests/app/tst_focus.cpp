@@ -111,7 +111,7 @@ QImage shot(QWidget *control)
 QImage shotOfFirstCell()
 {
     TStringGrid *grid = Form1->StringGrid1;
-    const QRect cell = grid->CellRect(0, 0);
+    const QRect cell = grid->visualRect(grid->model()->index(0, 0)).adjusted(0, 0, -1, -1);
     return shot(Form1, QRect(grid->viewport()->mapTo(Form1, cell.topLeft()), cell.size()));
 }
 
