@@ -81,9 +81,9 @@ void GridCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
         focus.backgroundColor = colours.color(group, selected ? QPalette::Highlight : QPalette::Base);
         style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, option.widget);
     }
-    const QColor line = style ? QColor::fromRgba(static_cast<QRgb>(
-                            style->styleHint(QStyle::SH_Table_GridLineColor, &option, option.widget)))
-                              : colours.color(group, QPalette::Mid);
+    const QColor line = style
+        ? QColor::fromRgba(static_cast<QRgb>(style->styleHint(QStyle::SH_Table_GridLineColor, &option, option.widget)))
+        : colours.color(group, QPalette::Mid);
     fillLine(painter, QRect(option.rect.right(), option.rect.top(), 1, option.rect.height()), Qt::Vertical, line);
     fillLine(painter, QRect(option.rect.left(), option.rect.bottom(), option.rect.width(), 1), Qt::Horizontal, line);
 }

@@ -86,7 +86,8 @@ void TestGridCellDelegate::gridLineSnapsToWholePixels()
     QFETCH(qreal, offset);
     QFETCH(QRectF, snapped);
     const QTransform toScreen = QTransform::fromScale(scale, scale) * QTransform::fromTranslate(offset, offset);
-    const QRectF onScreen = SnapGridLine(toScreen.mapRect(QRectF(line)), vertical ? Qt::Vertical : Qt::Horizontal, scale);
+    const QRectF onScreen
+        = SnapGridLine(toScreen.mapRect(QRectF(line)), vertical ? Qt::Vertical : Qt::Horizontal, scale);
     QCOMPARE(onScreen, snapped);
 }
 
