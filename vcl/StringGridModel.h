@@ -8,10 +8,10 @@
 // it.
 //
 // Writes are collected and announced in one dataChanged per turn of the event
-// loop, over the rows they touched: rewriting a thousand rows of four cells
-// and four descriptions each then asks the view for one repaint, not four
-// thousand. A description is read by screen readers only, when they ask, so
-// writing one announces nothing.
+// loop, over the rows they touched: rewriting a thousand rows, four cells and
+// four descriptions each, then makes one dataChanged, not one for each of the
+// four thousand cells. A description is read by screen readers only, when
+// they ask, so writing one announces nothing.
 
 #include <QAbstractTableModel>
 

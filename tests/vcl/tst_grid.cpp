@@ -165,6 +165,11 @@ void TestGrid::drawsCellsAndGridLinesAtTheDesignedSizes()
     // Each cell is 163 x 16 with a one-pixel line on its right and bottom.
     QCOMPARE(cellRect(grid, 1, 0), QRect(164, 0, 163, 16));
     QCOMPARE(cellRect(grid, 0, 1), QRect(0, 17, 163, 16));
+    // Columns and rows added later are as wide and as high.
+    grid.ColCount = 6;
+    grid.RowCount = 5;
+    QCOMPARE(cellRect(grid, 5, 4), QRect(5 * 164, 4 * 17, 163, 16));
+    grid.ColCount = 4;
     const QImage image = grid.viewport()->grab().toImage();
     const QColor base = image.pixelColor(100, 8);
     QVERIFY(image.pixelColor(163, 8) != base);
