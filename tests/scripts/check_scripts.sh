@@ -190,4 +190,24 @@ fresh
 bash "$source_dir/scripts/build.sh" "$work/b" -DPLEXIDOR_SANITIZE=ON >/dev/null
 grep -q "^cmake -S . -B $work/b .*-DPLEXIDOR_SANITIZE=ON" "$calls" || fail "options did not configure"
 
+echo "fuzz.sh builds with warnings as errors when asked, as the other builds do"
+cp "$stubs/cmake" "$work/cmake"
+# The build itself fails, so that nothing is run.
+printf '#!/usr/bin/env bash\necho "cmake $*" >>"$CALLS"\n[ "$1" != --build ]\n' >"$stubs/cmake"
+for setting in ON OFF; do
+    fresh
+    all_installed
+    if PLEXIDOR_WARNINGS_AS_ERRORS=$setting bash "$source_dir/scripts/fuzz.sh" 1 >/dev/null 2>&1; then
+        fail "fuzz.sh went on after its build failed"
+    fi
+    grep -q "^cmake -S .* -DCMAKE_COMPILE_WARNING_AS_ERROR:BOOL=$setting\( \|$\)" "$calls" \
+        || fail "fuzz.sh was not configured with warnings as errors $setting"
+done
+fresh
+all_installed
+bash "$source_dir/scripts/fuzz.sh" 1 >/dev/null 2>&1 || true
+grep -q "^cmake -S .* -DCMAKE_COMPILE_WARNING_AS_ERROR:BOOL=OFF\( \|$\)" "$calls" \
+    || fail "fuzz.sh treated warnings as errors unasked"
+cp "$work/cmake" "$stubs/cmake"
+
 echo "all passed"
