@@ -24,6 +24,15 @@ QRect cellRect(const TStringGrid &grid, int col, int row)
     return grid.visualRect(grid.model()->index(row, col)).adjusted(0, 0, -1, -1);
 }
 
+// Which cells the grid tells a screen reader are selected, as column, row.
+QList<QPoint> selectedCells(TStringGrid &grid)
+{
+    QList<QPoint> cells;
+    for (QAccessibleInterface *cell : QAccessible::queryAccessibleInterface(&grid)->tableInterface()->selectedCells())
+        cells << QPoint(cell->tableCellInterface()->columnIndex(), cell->tableCellInterface()->rowIndex());
+    return cells;
+}
+
 } // namespace
 
 class TestGrid : public QObject
@@ -336,14 +345,7 @@ void TestGrid::oneCellIsSelectedAtAllTimes()
     grid.resize(400, 200);
     grid.show();
     QVERIFY(QTest::qWaitForWindowExposed(&grid));
-    // Which cells the grid tells a screen reader are selected.
-    const auto selected = [&] {
-        QList<QPoint> cells;
-        for (QAccessibleInterface *cell :
-            QAccessible::queryAccessibleInterface(&grid)->tableInterface()->selectedCells())
-            cells << QPoint(cell->tableCellInterface()->columnIndex(), cell->tableCellInterface()->rowIndex());
-        return cells;
-    };
+    const auto selected = [&] { return selectedCells(grid); };
     QCOMPARE(selected(), QList<QPoint> {QPoint(0, 0)});
 
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, QPoint(10, 150)); // below the last row
@@ -396,10 +398,7 @@ void TestGrid::aCellOutsideTheGridMovesToTheNearest()
     grid.Row = row;
     QCOMPARE(QPoint(grid.Col, grid.Row), cell);
     QCOMPARE(grid.currentIndex(), grid.model()->index(cell.y(), cell.x()));
-    QList<QPoint> selected;
-    for (QAccessibleInterface *at : QAccessible::queryAccessibleInterface(&grid)->tableInterface()->selectedCells())
-        selected << QPoint(at->tableCellInterface()->columnIndex(), at->tableCellInterface()->rowIndex());
-    QCOMPARE(selected, QList<QPoint> {cell});
+    QCOMPARE(selectedCells(grid), QList<QPoint> {cell});
 }
 
 void TestGrid::keysMoveTheCurrentCellAndKeepItInView_data()
