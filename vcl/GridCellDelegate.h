@@ -37,6 +37,7 @@ public:
     using QAbstractItemDelegate::QAbstractItemDelegate;
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-    // The cell's own size: the view gives every cell the same.
+    // The size the view gave the cell: the headers' section sizes, not the
+    // texts, size the rows and columns.
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 };
