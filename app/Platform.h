@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// What differs between the platforms the program is built for, decided here
-// and nowhere else; the engine (words/, practice/) is the same everywhere.
+// What differs between the platforms the program is built for in its entry
+// and its windows, decided here and nowhere else in app/. Two layers below
+// branch on their own, each where its platform's library differs: the word
+// files' reader (words/WordFiles.cpp) opens and reads a file through each C
+// library's own calls, and vcl/ raises UI Automation notifications on
+// Windows (vcl/UiaNotification.h). What the program does with the words and
+// the answers is the same everywhere.
 //
 // On Linux the windows go to a display server (X11 or Wayland) that the
 // environment must name, and Qt's X11 plugin takes command-line options of

@@ -256,6 +256,7 @@ bool IsBlockedByModalForm(const QWidget *widget)
 }
 
 // --- TApplication -------------------------------------------------------------
+// Initialize is in Forms_Initialize.cpp (see Forms.h).
 
 TApplication::TApplication()
 {

@@ -132,8 +132,10 @@ public:
     // abort the program: instead the one line `unreachable` (naming the
     // program and what could not be opened) is printed, alone, and the
     // program ends with status 1. Whether there is a display to try at all is
-    // the caller's to decide, before this. (In vcl/Startup.cpp, above the
-    // controls and the accessibility factory that it sets up.)
+    // the caller's to decide, before this. Defined in
+    // vcl/Forms_Initialize.cpp, not Forms.cpp: it sets up the accessibility
+    // factory and the focus style, which know the forms and the controls, so
+    // it stands above them, apart from the rest of the forms.
     void Initialize();
     void Initialize(int &argc, char **argv, const std::string &unreachable = {});
 

@@ -242,9 +242,14 @@ class WaylandDesktop(Desktop):
         self.output = wait_until(output, what="weston's output window")
         socket = os.path.join(self.env["XDG_RUNTIME_DIR"], self.SOCKET)
         wait_until(lambda: os.path.exists(socket), what="weston's socket")
-        # Ready once its shell has drawn the background.
-        wait_until(lambda: self.screenshot().pixel(8, 8) == self.BACKGROUND,
-                   what="weston's desktop")
+        # Ready once its shell has drawn the background, which it draws
+        # whole: seen at either of two places far apart, since weston draws
+        # its pointer over one of them at times (the top left, before the
+        # pointer first moves).
+        def background():
+            shot = self.screenshot()
+            return self.BACKGROUND in (shot.pixel(8, 8), shot.pixel(SCREEN_WIDTH // 2, SCREEN_HEIGHT // 2))
+        wait_until(background, what="weston's desktop")
         # Xvfb has no window manager to give weston's window the keyboard.
         self.xdotool("mousemove", SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1)
         self.xdotool("windowfocus", "--sync", self.output)
