@@ -10,6 +10,7 @@ test holds whatever the translators wrote, and fails on a text they have not
 translated yet."""
 
 import os
+import sys
 import unittest
 import xml.etree.ElementTree as ET
 
@@ -114,6 +115,7 @@ class LanguageChecks:
             said = wait_until(lambda: len(announcements()) >= count and announcements(), what=f"'{heard}'")
             self.assertEqual(said[count - 1], heard)
             self.assertTrue(search_box.getState().contains(desktop.pyatspi.STATE_FOCUSED), f"after '{heard}'")
+        print(f"\nheard in {self.language}: {[main.name, search_box.name]} {said}", file=sys.stderr)
 
     def test_a_practice_is_heard_in_the_language_and_takes_english_answers(self):
         d = self.desktop
@@ -146,6 +148,7 @@ class LanguageChecks:
             join = c.tr("TForm2", "%1 %2")
             self.assertEqual(heard[count - 1], arg(join, arg(join, verdict, score), question()))
             self.assertTrue(answer_box.getState().contains(desktop.pyatspi.STATE_FOCUSED))
+        print(f"\nheard in {self.language}: {[practice.name, answer_box.name]} {heard}", file=sys.stderr)
 
     def notifications(self, program):
         """A function that gives the texts of the notifications that became
