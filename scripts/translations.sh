@@ -64,11 +64,18 @@ update_packaging_into() {
     for language in "${languages[@]}"; do
         po=$folder/$language.po
         if [ -f "$po" ]; then
+            # Texts gone from the sources are dropped, as from the catalogues.
             msgmerge --quiet --no-location --no-fuzzy-matching --update --backup=none "$po" "$template"
+            msgattrib --no-obsolete --no-location -o "$po" "$po"
         else
             sed -e '/^#, fuzzy$/d' -e "s/^\"Language: /&$language/" "$template" >"$po"
         fi
     done
+}
+
+# A po file's messages, one line each, without the header.
+messages_of() {
+    msgcat --no-wrap --no-location "$1" | sed '1,/^$/d'
 }
 
 case ${1:-} in
@@ -84,8 +91,22 @@ case ${1:-} in
         cp "$root"/packaging/po/*.po* "$root/packaging/po/LINGUAS" "$scratch/po"/
         update_into "$scratch/ts"
         update_packaging_into "$scratch/po"
-        if ! diff -ru "$root/translations" "$scratch/ts" >&2 \
-            || ! diff -ru -x its "$root/packaging/po" "$scratch/po" >&2; then
+        stale=""
+        diff -ru "$root/translations" "$scratch/ts" >&2 || stale=1
+        diff -u "$root/packaging/po/LINGUAS" "$scratch/po/LINGUAS" >&2 || stale=1
+        # The po files by their messages, without their headers and wrapped
+        # alike: gettext's releases write those differently.
+        for po in "$scratch"/po/*.po*; do
+            name=$(basename "$po")
+            if [ ! -f "$root/packaging/po/$name" ]; then
+                echo "packaging/po/$name is missing" >&2
+                stale=1
+            elif ! diff -u --label "packaging/po/$name" --label "as update writes it" \
+                <(messages_of "$root/packaging/po/$name") <(messages_of "$po") >&2; then
+                stale=1
+            fi
+        done
+        if [ -n "$stale" ]; then
             echo "The catalogues are not up to date: run bash scripts/translations.sh update" >&2
             exit 1
         fi
