@@ -44,7 +44,9 @@ validate() { # desktop entry, metainfo
 # Prints how the traced opens of NAME in LOG ended: "ok", the error name
 # (ENOENT, ...), or nothing while none has ended yet.
 open_outcome() { # log name
-    sed -nE "s/^openat\([^,]*, \"$2\", .*\) = ([0-9]+|-1 ([A-Z]+) .*)$/\1/p" "$1" | tail -n 1 |
+    local name
+    name=$(sed 's/[][\.*^$/]/\\&/g' <<<"$2")
+    sed -nE "s/^openat\([^,]*, \"$name\", .*\) = ([0-9]+|-1 ([A-Z]+) .*)$/\1/p" "$1" | tail -n 1 |
         sed -E 's/^[0-9]+$/ok/; s/^-1 ([A-Z]+) .*/\1/'
 }
 
@@ -245,6 +247,14 @@ answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root$exec_line" 
 
 echo "== started as the desktop entry says"
 run_traced "$root$path" "$root$exec_line" "$work/run.log" verbs.pxd=ok nouns.pxd=ok adjadv.pxd=ok
+
+# In German it reads Qt's own catalogue of German too, from where the
+# package that it recommends puts it.
+if [ -n "$qt_translations" ]; then
+    echo "== started in German"
+    LANGUAGE=de run_traced "$root$path" "$root$exec_line" "$work/german.log" verbs.pxd=ok \
+        "$qt_translations/qtbase_de.qm=ok"
+fi
 
 # The same program started elsewhere finds no word list: proof that the
 # trace tells the two apart. The first "File error" box is modal, so only the
