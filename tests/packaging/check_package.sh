@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: MIT
 # Checks what a user gets: installs into a scratch prefix, builds the Debian
 # package, unpacks it into a scratch root, validates the desktop entry, the
-# metainfo and the manual page, and starts the unpacked program the way its
-# desktop entry says. When lintian is installed the package must draw no
+# metainfo and the manual page, checks that the entry and the metainfo speak
+# every language of packaging/po, and starts the unpacked program the way its
+# desktop entry says, and once in German, when it must read Qt's German
+# catalogue too. When lintian is installed the package must draw no
 # error and no warning from it; when Xvfb is, the program's window must carry
 # an icon and the WM_CLASS its desktop entry names.
 #
