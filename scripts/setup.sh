@@ -21,6 +21,7 @@ run_packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     qt6-tools-dev qt6-l10n-tools # lrelease compiles the catalogues into the program
     qt6-translations-l10n # Qt's own texts (message box buttons) in the same languages
+    gettext # msgfmt translates the desktop entry and the AppStream metainfo
     fonts-liberation2
 )
 

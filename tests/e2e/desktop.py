@@ -374,9 +374,12 @@ def reddish(r, g, b):
 class Program:
     """The built program, started in a folder of word files."""
 
-    def __init__(self, desktop, folder):
+    def __init__(self, desktop, folder, language=None):
         self.desktop = desktop
-        self.process = desktop._spawn([PROGRAM], "program", cwd=folder, env=desktop.program_env())
+        env = dict(desktop.program_env())
+        if language is not None:
+            env["LANGUAGE"] = language
+        self.process = desktop._spawn([PROGRAM], "program", cwd=folder, env=env)
 
     def window(self, title, timeout=TIMEOUT):
         """The X window of a visible top-level window of the program, by title."""
@@ -511,15 +514,16 @@ class DesktopTest(unittest.TestCase):
             type(self).failed = True
         return result
 
-    def start_program(self, verbs=b"", nouns=b"", adjadv=b"", missing=()):
-        """Starts the program on word files of the test's own, and waits for
-        its main window to be active."""
+    def start_program(self, verbs=b"", nouns=b"", adjadv=b"", missing=(), language=None):
+        """Starts the program on word files of the test's own, in the
+        desktop's language or the one LANGUAGE names, and waits for its main
+        window to be active."""
         folder = tempfile.mkdtemp(dir=self.desktop.folder)
         for name, text in (("verbs.pxd", verbs), ("nouns.pxd", nouns), ("adjadv.pxd", adjadv)):
             if name not in missing:
                 with open(os.path.join(folder, name), "wb") as file:
                     file.write(text)
-        program = Program(self.desktop, folder)
+        program = Program(self.desktop, folder, language)
         self.addCleanup(self._end, program)
         if not missing:
             self.desktop.wait_active(program, "Plexidor English")
