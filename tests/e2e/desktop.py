@@ -215,6 +215,24 @@ class WaylandDesktop(Desktop):
 
     SOCKET = "wayland-plexidor"
     BACKGROUND = (0x20, 0x40, 0x60)
+    # Weston's output fills the screen but for a strip at the right, where
+    # the pointer can leave weston's window and come back. Weston at times
+    # takes in no pointer move at all while the pointer stays inside its
+    # window since it started (its pointer stays at the top left however
+    # the X pointer moves: about one start in two on a machine here); once
+    # the pointer has come in from outside, it follows.
+    MARGIN = 16
+
+    def __init__(self):
+        super().__init__()
+        self.server.size = f"{SCREEN_WIDTH + self.MARGIN}x{SCREEN_HEIGHT}x24"
+
+    def screenshot(self):
+        """What weston shows, without the strip beside it."""
+        raw = subprocess.run(["import", "-window", "root", "-crop", f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}+0+0",
+                              "-depth", "8", "rgb:-"], env=self.env, capture_output=True, check=True,
+                             timeout=TIMEOUT).stdout
+        return Screenshot(raw, SCREEN_WIDTH, SCREEN_HEIGHT)
 
     def _session(self):
         return []  # weston needs the session bus, so it starts after it
@@ -250,8 +268,15 @@ class WaylandDesktop(Desktop):
             shot = self.screenshot()
             return self.BACKGROUND in (shot.pixel(8, 8), shot.pixel(SCREEN_WIDTH // 2, SCREEN_HEIGHT // 2))
         wait_until(background, what="weston's desktop")
+        # Each try takes the X pointer out of weston's window, into the strip
+        # beside it, and back in at the bottom right, until weston's pointer
+        # has left the top left.
+        def pointer_taken():
+            self.xdotool("mousemove", SCREEN_WIDTH + self.MARGIN // 2, SCREEN_HEIGHT - 1)
+            self.xdotool("mousemove", SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1)
+            return self.screenshot().pixel(8, 8) == self.BACKGROUND
+        wait_until(pointer_taken, what="weston to take in the pointer")
         # Xvfb has no window manager to give weston's window the keyboard.
-        self.xdotool("mousemove", SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1)
         self.xdotool("windowfocus", "--sync", self.output)
 
     def wait_active(self, program, title):
@@ -270,6 +295,20 @@ class WaylandDesktop(Desktop):
         env.update(WAYLAND_DISPLAY=self.SOCKET, QT_QPA_PLATFORM="wayland", XDG_SESSION_TYPE="wayland",
                    WAYLAND_DEBUG="client")
         return env
+
+    def click(self, x, y):
+        """Weston passes a pointer move on to the program in its own time: a
+        click sent before the program has heard the pointer arrive is taken
+        where the pointer was before. So the button is pressed only once the
+        program's protocol log shows a pointer event it did not show before
+        the move."""
+        def pointer_events():
+            with open(os.path.join(self.folder, "program.log"), errors="replace") as log:
+                return len(_POINTER_EVENT.findall(log.read()))
+        seen = pointer_events()
+        self.xdotool("mousemove", x, y)
+        wait_until(lambda: pointer_events() > seen, what=f"the program to hear the pointer move to {x}, {y}")
+        self.xdotool("click", 1)
 
     def requests(self):
         """The requests the program sent, from its protocol log, in order."""
@@ -315,6 +354,11 @@ class WaylandDesktop(Desktop):
 #   [1234.567] {Default Queue}  -> xdg_surface#21.get_toplevel(new id xdg_toplevel#22)
 _REQUEST = re.compile(r"\]\s+(?:\{[^}]*\}\s+)?-> (\w+[@#]\d+)\.(\w+)\((.*)\)\s*$")
 _ARGUMENT = re.compile(r'\s*(?:"((?:[^"\\]|\\.)*)"|new id (\w+[@#]\d+)|(\w+[@#]\d+)|(nil)|([^,]*))\s*(?:,|$)')
+
+
+# A pointer event the program received, in its protocol log (an event line
+# has no arrow): "[1234.567]  wl_pointer@12.motion(1234, 100.0, 20.0)".
+_POINTER_EVENT = re.compile(r"^\[[^\]]*\]\s+(?:\{[^}]*\}\s+)?wl_pointer[@#]\d+\.(?:enter|motion)\(", re.M)
 
 
 def protocol_requests(text):
