@@ -1,0 +1,365 @@
+// SPDX-License-Identifier: MIT
+// The windows and boxes in every language the program ships, and in a
+// pseudo-language a good deal longer than English: no text cut, no control
+// over another or outside its window. CTest runs it again at 150 % and 200 %.
+// Whether a text fits is what Qt's font metrics lay out for it in the room
+// its control draws it in. In a right-to-left language the windows mirror,
+// the keyboard follows, and the English answer, the word grid and the score
+// pie stay as they are.
+
+#include "app/Wording.h"
+#include "fixtures/ProgramFixture.h"
+#include "tests/support/PaintBoard.h"
+#include "tests/support/PseudoLanguage.h"
+#include "vcl/ExtCtrls.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QMessageBox>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include <memory>
+
+namespace {
+
+// The program's own catalogues, and the tests' own right-to-left one.
+const QString kCatalogues = QStringLiteral(":/i18n");
+const QString kTestCatalogues = QStringLiteral(":/test-catalogues");
+
+// The longest answer and base form among the words the program ships.
+const QByteArray kLongNoun = "appendix appendices/appendixes\n";
+const QString kLongWord = QStringLiteral("metamorphosis");
+
+QString rectText(const QRect &rect)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+QString nameOf(const QWidget *widget)
+{
+    return widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                                          : widget->objectName();
+}
+
+// A control's text, where Qt's font metrics lay it out, and the room the
+// control draws it in; a control without a text of its own has none.
+struct TextInRoom
+{
+    QString text;
+    QRect laidOut;
+    QRect room;
+};
+
+TextInRoom textInRoom(QWidget *control)
+{
+    if (auto *button = qobject_cast<QPushButton *>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        return {button->text(),
+            button->fontMetrics().boundingRect(room, Qt::AlignCenter | Qt::TextShowMnemonic, button->text()), room};
+    }
+    if (auto *label = qobject_cast<QLabel *>(control)) {
+        const QRect room = label->contentsRect();
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        return {label->text(), label->fontMetrics().boundingRect(room, flags, label->text()), room};
+    }
+    return {};
+}
+
+// Each way the controls inside the container fail their texts or one
+// another; descends into panels.
+void findCuts(QWidget *container, QStringList &cuts)
+{
+    QList<QWidget *> controls;
+    for (QObject *child : container->children()) {
+        auto *widget = qobject_cast<QWidget *>(child);
+        if (widget && !widget->isWindow() && widget->isVisibleTo(container))
+            controls << widget;
+    }
+    for (int i = 0; i < controls.size(); ++i) {
+        QWidget *control = controls[i];
+        const TextInRoom text = textInRoom(control);
+        if (!text.text.isEmpty() && !text.room.contains(text.laidOut)) {
+            cuts << QStringLiteral("%1's text \"%2\" needs %3, has %4")
+                        .arg(nameOf(control), text.text, rectText(text.laidOut), rectText(text.room));
+        }
+        if (!container->rect().contains(control->geometry())) {
+            cuts << QStringLiteral("%1 at %2 lies outside %3 of %4")
+                        .arg(nameOf(control), rectText(control->geometry()), nameOf(container),
+                            rectText(container->rect()));
+        }
+        for (int j = i + 1; j < controls.size(); ++j) {
+            if (control->geometry().intersects(controls[j]->geometry())) {
+                cuts << QStringLiteral("%1 at %2 overlaps %3 at %4")
+                            .arg(nameOf(control), rectText(control->geometry()), nameOf(controls[j]),
+                                rectText(controls[j]->geometry()));
+            }
+        }
+        if (qobject_cast<TPanel *>(control) || qobject_cast<QDialogButtonBox *>(control))
+            findCuts(control, cuts);
+    }
+}
+
+QStringList cutsOf(QWidget *window)
+{
+    QStringList cuts;
+    findCuts(window, cuts);
+    return cuts;
+}
+
+// The grid's texts of the program's own (the kind column, "No words found")
+// are drawn two pixels in from the cell's left edge and clipped to the cell.
+QStringList gridCuts()
+{
+    QStringList cuts;
+    TStringGrid *grid = Form1->StringGrid1;
+    for (int row = 0; row < grid->RowCount; ++row) {
+        for (int col = 0; col < grid->ColCount; ++col) {
+            const QString text = QString::fromStdString(grid->Cells[col][row]);
+            const QRect cell = grid->CellRect(col, row);
+            const QRect drawn = grid->fontMetrics().boundingRect(text).translated(cell.left() + 2, 0);
+            if (!text.isEmpty() && drawn.right() > cell.right())
+                cuts << QStringLiteral("the grid's cell %1,%2 \"%3\" needs %4 pixels, has %5")
+                            .arg(col)
+                            .arg(row)
+                            .arg(text)
+                            .arg(drawn.width() + 2)
+                            .arg(cell.width());
+        }
+    }
+    return cuts;
+}
+
+// Each message box that opens while it lives is checked as it shows, then
+// closed.
+class BoxInspector
+{
+public:
+    BoxInspector()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            for (const QString &cut : cutsOf(box))
+                cuts << box->windowTitle() + ": " + cut;
+            captions << box->windowTitle();
+            box->done(QMessageBox::Ok);
+        });
+        m_timer.start(5);
+    }
+
+    QStringList captions;
+    QStringList cuts;
+
+private:
+    QTimer m_timer;
+};
+
+// The language of a catalogue's file name, as in "plexidor-english_pt_BR.qm".
+QString languageOf(const QString &fileName)
+{
+    return fileName.section(QLatin1Char('_'), 1).section(QLatin1Char('.'), 0, 0);
+}
+
+} // namespace
+
+class TestLayout : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyTextFits_data();
+    void everyTextFits();
+    void rightToLeftMirrorsTheWindows();
+    void rightToLeftKeepsTheEnglishAndThePie();
+};
+
+void TestLayout::everyTextFits_data()
+{
+    QTest::addColumn<QString>("language"); // empty: English
+    QTest::addColumn<double>("lengthening"); // of the pseudo-language; 0: the language's own catalogue
+    QTest::newRow("English") << QString() << 0.0;
+    QTest::newRow("pseudo") << QStringLiteral("pseudo") << 0.4;
+    QTest::newRow("pseudo, twice as long") << QStringLiteral("pseudo") << 1.0;
+    const QStringList shipped = QDir(kCatalogues).entryList({QStringLiteral("plexidor-english_*.qm")});
+    for (const QString &file : shipped) {
+        const QString language = languageOf(file);
+        if (language != QLatin1String("en"))
+            QTest::newRow(qPrintable(language)) << language << 0.0;
+    }
+}
+
+void TestLayout::everyTextFits()
+{
+    QFETCH(QString, language);
+    QFETCH(double, lengthening);
+    const bool pseudo = lengthening > 0;
+    PseudoLanguage pseudoLanguage(lengthening);
+    const QLocale locale = language.isEmpty() || pseudo ? QLocale(QLocale::English) : QLocale(language);
+    const QString where = QStringLiteral("in %1 at %2 %: ")
+                              .arg(QTest::currentDataTag())
+                              .arg(qRound(qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble() * 100));
+
+    // The verbs missing and too many nouns: a File error and a Too many
+    // words box at the start.
+    WordFolder folder;
+    QByteArray nouns = kLongNoun;
+    for (int i = 0; i < 1000; ++i)
+        nouns += "ox" + QByteArray::number(i) + " oxen\n";
+    QVERIFY(folder.write("nouns.pxd", nouns));
+    BoxInspector boxes;
+    ProgramFixture program(locale, QString(), pseudo ? &pseudoLanguage : nullptr);
+    QVERIFY(program.start());
+    QTRY_COMPARE(boxes.captions.size(), 2);
+    if (pseudo)
+        QCOMPARE(Form1->Button1->text(), Lengthened("Search", lengthening));
+
+    // The grid's columns keep their designed equal widths: its texts of the
+    // program's own (the kind column, the one row of a search that found
+    // nothing) must fit them, as the languages' own and the usual
+    // pseudo-language's do.
+    const bool gridToo = lengthening <= 0.4;
+    QStringList cuts = cutsOf(Form1) + (gridToo ? gridCuts() : QStringList());
+    Form1->Edit1->Text = "zzz";
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QCOMPARE(Form1->StringGrid1->RowCount, 1);
+    if (gridToo)
+        cuts += gridCuts();
+    QTest::mouseClick(Form1->Button4, Qt::LeftButton); // Help
+    QTest::mouseClick(Form1->Button3, Qt::LeftButton); // About
+    QTRY_COMPARE(boxes.captions.size(), 4);
+    cuts += boxes.cuts;
+
+    WhilePracticeIsOpen([&] {
+        cuts += cutsOf(Form2);
+        // Every kind of question, with the longest word shipped.
+        for (const Question &question : {Question {Verb, 1, {}}, Question {Verb, 2, {}}, Question {Noun, 1, {}},
+                 Question {AdjectiveAdverb, 1, {}}, Question {AdjectiveAdverb, 2, {}}}) {
+            Form2->StaticText1->Caption = QuestionText({question.kind, question.form, kLongWord.toStdString()});
+            cuts += cutsOf(Form2);
+        }
+        // The verdict is the English answer, drawn on the panel: the longest
+        // one shipped, in red, ends inside the panel's two-pixel margin.
+        AnswerPractice("x", true);
+        const QImage image = Form2->PaintBox1->grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        QRect ink;
+        for (int y = int(102 * ratio); y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (IsReddish(image.pixelColor(x, y)))
+                    ink |= QRect(x, y, 1, 1);
+        if (ink.isEmpty() || ink.left() < 2 * ratio || ink.right() >= image.width() - 2 * ratio)
+            cuts << QStringLiteral("the verdict's red ink %1 reaches the panel's edge").arg(rectText(ink));
+    });
+    QVERIFY2(cuts.isEmpty(), qPrintable(where + cuts.join(QStringLiteral("; "))));
+}
+
+// The Arabic test catalogue: both windows read from the right, Tab runs
+// along them from the right, and each control is where the English one is,
+// mirrored inside its parent.
+void TestLayout::rightToLeftMirrorsTheWindows()
+{
+    QList<QWidget *> controls;
+    QList<QRect> english;
+    {
+        ProgramInWordFolder program("go went went\n", "", "");
+        QVERIFY(program.start());
+        for (TForm *form : {static_cast<TForm *>(Form1), static_cast<TForm *>(Form2)})
+            for (QWidget *control : form->findChildren<QWidget *>(QString(), Qt::FindChildrenRecursively))
+                if (!control->objectName().isEmpty() && !control->objectName().startsWith("qt_"))
+                    english << control->geometry();
+    }
+    ProgramInWordFolder program("go went went\n", "", "", QLocale(QLocale::Arabic), kTestCatalogues);
+    QVERIFY(program.start());
+    QTRY_COMPARE(Form1->layoutDirection(), Qt::RightToLeft);
+    QTRY_COMPARE(Form2->layoutDirection(), Qt::RightToLeft);
+    for (TForm *form : {static_cast<TForm *>(Form1), static_cast<TForm *>(Form2)})
+        for (QWidget *control : form->findChildren<QWidget *>(QString(), Qt::FindChildrenRecursively))
+            if (!control->objectName().isEmpty() && !control->objectName().startsWith("qt_"))
+                controls << control;
+    QCOMPARE(controls.size(), english.size());
+    for (int i = 0; i < controls.size(); ++i) {
+        QWidget *control = controls[i];
+        QRect mirrored = english[i];
+        mirrored.moveLeft(control->parentWidget()->width() - english[i].right() - 1);
+        QVERIFY2(control->geometry() == mirrored,
+            qPrintable(QStringLiteral("%1 at %2, not %3").arg(nameOf(control), rectText(control->geometry()),
+                rectText(mirrored))));
+    }
+    QCOMPARE(cutsOf(Form1), QStringList());
+
+    // Tab keeps the designed order, which now runs from the right: the
+    // search box is rightmost, Exit leftmost of the row.
+    QTRY_COMPARE(QApplication::focusWidget(), Form1->Edit1);
+    const QList<QWidget *> order {
+        Form1->Button1, Form1->Button2, Form1->Button3, Form1->Button4, Form1->Button5, Form1->StringGrid1};
+    for (QWidget *next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+    const QList<QWidget *> row {Form1->Edit1, Form1->Button1, Form1->Button2, Form1->Button5};
+    for (int i = 1; i < row.size(); ++i)
+        QVERIFY2(row[i]->geometry().right() < row[i - 1]->geometry().left(), qPrintable(nameOf(row[i])));
+    // The grid's columns still run from the left.
+    QVERIFY(Form1->StringGrid1->CellRect(0, 0).left() < Form1->StringGrid1->CellRect(1, 0).left());
+
+    WhilePracticeIsOpen([] {
+        QCOMPARE(cutsOf(Form2), QStringList());
+        // The answer box reads its English from the left: the box is on the
+        // right, OK to the right of Finish, the result panel on the left.
+        QVERIFY(Form2->Panel2->geometry().right() < Form2->Panel1->geometry().left());
+        QVERIFY(Form2->Button2->geometry().right() < Form2->Button1->geometry().left());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Form2->Button1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Form2->Button2);
+    });
+}
+
+// The boxes for the English words take their text from the left, and the
+// pie is drawn as in English, its right answers' wedge clockwise from 12
+// o'clock.
+void TestLayout::rightToLeftKeepsTheEnglishAndThePie()
+{
+    const auto pieAfterOneRightOfFour = [](const QLocale &locale, const QString &catalogues) {
+        ProgramInWordFolder program("go went went\n", "", "", locale, catalogues);
+        QImage pie;
+        if (!program.start())
+            return pie;
+        QTest::qWait(0);
+        WhilePracticeIsOpen([&] {
+            for (const char *answer : {"went", "x", "x", "x"})
+                AnswerPractice(answer, true);
+            const QImage image = Form2->PaintBox1->grab().toImage();
+            pie = image.copy(0, 0, image.width(), int(102 * image.devicePixelRatio()));
+        });
+        return pie;
+    };
+    const QImage english = pieAfterOneRightOfFour(QLocale(QLocale::English), QString());
+    QVERIFY(!english.isNull());
+    const int half = english.width() / 2;
+    QVERIFY(CountPixels(english, QRect(half, 0, half, english.height()), IsGreenish)
+        > 10 * CountPixels(english, QRect(0, 0, half, english.height()), IsGreenish));
+
+    {
+        ProgramInWordFolder program("go went went\n", "", "", QLocale(QLocale::Arabic), kTestCatalogues);
+        QVERIFY(program.start());
+        QTRY_COMPARE(Form1->layoutDirection(), Qt::RightToLeft);
+        for (TEdit *box : {Form1->Edit1, Form2->Edit1})
+            QVERIFY(box->isLeftToRight());
+        // Typed, the English word stands at the box's left edge.
+        QTest::keyClicks(Form1->Edit1, "went");
+        const QRect cursor = Form1->Edit1->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        QVERIFY2(cursor.right() < Form1->Edit1->width() / 2, qPrintable(rectText(cursor)));
+    }
+
+    const QImage arabic = pieAfterOneRightOfFour(QLocale(QLocale::Arabic), kTestCatalogues);
+    QCOMPARE(arabic, english);
+}
+
+QTEST_MAIN(TestLayout)
+#include "tst_layout.moc"
