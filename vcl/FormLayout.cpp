@@ -24,7 +24,15 @@ QSize missingRoom(QWidget *control, QSize size)
         const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
         const QRect text
             = button->fontMetrics().boundingRect(contents, Qt::AlignCenter | Qt::TextShowMnemonic, button->text());
-        return {std::max(0, text.width() - contents.width()), std::max(0, text.height() - contents.height())};
+        const QSize missing(
+            std::max(0, text.width() - contents.width()), std::max(0, text.height() - contents.height()));
+        // A button that must grow takes the room its style asks for its
+        // text, margins included, rather than just the text's.
+        if (missing.isNull())
+            return missing;
+        const QSize hint = button->sizeHint();
+        return {missing.width() > 0 ? std::max(missing.width(), hint.width() - size.width()) : 0,
+            missing.height() > 0 ? std::max(missing.height(), hint.height() - size.height()) : 0};
     }
     if (auto *label = qobject_cast<QLabel *>(control)) {
         const QMargins frame(label->contentsRect().left() - label->rect().left(),

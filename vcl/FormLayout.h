@@ -6,7 +6,8 @@
 //
 // The forms place every control at fixed pixels, sized for their English
 // texts. A translation may need more: a button whose caption is wider than
-// the room its style leaves for it widens, a label whose text wraps to more
+// the room its style leaves for it widens to the size the style asks for
+// that caption, margins included; a label whose text wraps to more
 // lines than it holds grows downwards (and wider only for a word that cannot
 // be broken). Whatever lay to the right of a grown control moves right by as
 // much, whatever lay below it moves down, a sibling whose right or bottom

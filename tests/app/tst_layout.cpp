@@ -287,8 +287,8 @@ void TestLayout::rightToLeftMirrorsTheWindows()
         QRect mirrored = english[i];
         mirrored.moveLeft(control->parentWidget()->width() - english[i].right() - 1);
         QVERIFY2(control->geometry() == mirrored,
-            qPrintable(QStringLiteral("%1 at %2, not %3").arg(nameOf(control), rectText(control->geometry()),
-                rectText(mirrored))));
+            qPrintable(QStringLiteral("%1 at %2, not %3")
+                           .arg(nameOf(control), rectText(control->geometry()), rectText(mirrored))));
     }
     QCOMPARE(cutsOf(Form1), QStringList());
 

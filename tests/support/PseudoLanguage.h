@@ -33,8 +33,7 @@ class PseudoLanguage : public QTranslator
 public:
     explicit PseudoLanguage(double lengthening = 0.4)
         : m_lengthening(lengthening)
-    {
-    }
+    { }
 
     bool isEmpty() const override { return false; }
 
