@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "app/Platform.h"
 
+#include <QFont>
+#include <QStringList>
+
+#include <utility>
+
 #ifdef _WIN32
 #include <io.h>
 #include <windows.h>
@@ -50,4 +55,31 @@ void MarkProgramRunning()
     // installer (which installs for the current user) looks for it.
     CreateMutexW(nullptr, FALSE, L"PlexidorEnglishRunning");
 #endif
+}
+
+QString WindowsUiFontFor(const QString &language)
+{
+    static const std::pair<const char *, const char *> fonts[] = {{"zh_CN", "Microsoft YaHei UI"},
+        {"ja", "Yu Gothic UI"}, {"ko", "Malgun Gothic"}, {"hi", "Nirmala UI"}, {"ar", "Segoe UI"}, {"fa", "Segoe UI"}};
+    for (const auto &[name, font] : fonts) {
+        if (language == QLatin1String(name))
+            return QString::fromLatin1(font);
+    }
+    return {};
+}
+
+void UseLanguageFonts(const QString &language)
+{
+    const QString font = kWindowsDesktop ? WindowsUiFontFor(language) : QString();
+    if (font.isEmpty())
+        return;
+    // The windows' designed fonts; Qt tries a family's substitutes in order
+    // for a letter the family lacks, before its own fallbacks.
+    for (const QString &family : {QStringLiteral("MS Sans Serif"), QStringLiteral("Arial")}) {
+        QStringList substitutes = QFont::substitutes(family);
+        substitutes.removeAll(font);
+        substitutes.prepend(font);
+        QFont::removeSubstitutions(family);
+        QFont::insertSubstitutions(family, substitutes);
+    }
 }

@@ -15,6 +15,8 @@
 // no icon theme, so the windows carry the program's own icon, and the
 // taskbar and the shortcut take the icon built into the executable.
 
+#include <QString>
+
 #include <cstdio>
 #include <string>
 
@@ -40,3 +42,18 @@ bool ShowConsoleText(const std::string &caption, const std::string &text, std::F
 // Windows cannot replace or remove a running program's files, so they ask
 // the learner to close it first rather than stop half-way. Nothing elsewhere.
 void MarkProgramRunning();
+
+// The font Windows draws its own windows' text in for the language (as
+// LoadTranslations names it: "zh_CN", "ja"...): Microsoft YaHei UI for
+// Chinese, Yu Gothic UI for Japanese, Malgun Gothic for Korean, Nirmala UI
+// for Hindi, Segoe UI for Arabic and Persian; empty for a language whose
+// letters the windows' designed fonts have.
+QString WindowsUiFontFor(const QString &language);
+
+// Makes the language's own font the one Qt draws a letter in that the
+// windows' fonts lack. Windows only: there Qt falls back to fonts chosen by
+// the user's regional settings rather than the program's language (SimSun,
+// Gulim or even MS UI Gothic for Chinese), and for Hindi and Arabic to the
+// first font it lists that has the script. On Linux fontconfig already picks
+// a font by the letters' script. Call it before the windows are made.
+void UseLanguageFonts(const QString &language);

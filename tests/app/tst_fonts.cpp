@@ -3,8 +3,10 @@
 // in the windows' fonts and the fonts Qt falls back to for a script those
 // lack, which on Debian come from the font packages the program's package
 // suggests (fonts-noto-cjk, fonts-noto-ui-core). A glyph Qt finds in no font
-// is glyph 0 of the font it settles on.
+// is glyph 0 of the font it settles on. On Windows each language's letters
+// come from Windows' own font for it.
 
+#include "app/Platform.h"
 #include "fixtures/ProgramFixture.h"
 
 #include <QDir>
@@ -75,6 +77,8 @@ private Q_SLOTS:
     void cleanup();
     void everyGlyphIsThere_data();
     void everyGlyphIsThere();
+    void windowsDrawsEachLanguageInItsOwnFont_data();
+    void windowsDrawsEachLanguageInItsOwnFont();
 
 private:
     std::unique_ptr<ProgramFixture> m_program;
@@ -82,9 +86,6 @@ private:
 
 void TestFonts::init()
 {
-#ifdef _WIN32
-    QSKIP("the fonts are Windows' own, which the tests under Wine do not have");
-#endif
     // The windows' fonts, as the program sets them up.
     m_program = std::make_unique<ProgramFixture>();
 }
@@ -117,6 +118,9 @@ void TestFonts::everyGlyphIsThere_data()
 
 void TestFonts::everyGlyphIsThere()
 {
+#ifdef _WIN32
+    QSKIP("the fonts are Windows' own, which the tests under Wine do not have");
+#endif
     QFETCH(QString, language);
     QFETCH(QStringList, texts);
     QStringList problems;
@@ -131,6 +135,42 @@ void TestFonts::everyGlyphIsThere()
         }
     }
     QVERIFY2(problems.isEmpty(), qPrintable(language + ": " + problems.join(QStringLiteral("; "))));
+}
+
+void TestFonts::windowsDrawsEachLanguageInItsOwnFont_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("font"); // empty: the designed fonts have its letters
+    QTest::newRow("simplified Chinese") << "zh_CN"
+                                        << "Microsoft YaHei UI";
+    QTest::newRow("Japanese") << "ja"
+                              << "Yu Gothic UI";
+    QTest::newRow("Korean") << "ko"
+                            << "Malgun Gothic";
+    QTest::newRow("Hindi") << "hi"
+                           << "Nirmala UI";
+    QTest::newRow("Arabic") << "ar"
+                            << "Segoe UI";
+    QTest::newRow("Persian") << "fa"
+                             << "Segoe UI";
+    QTest::newRow("Russian") << "ru" << QString();
+    QTest::newRow("Vietnamese") << "vi" << QString();
+    QTest::newRow("English") << QString() << QString();
+}
+
+void TestFonts::windowsDrawsEachLanguageInItsOwnFont()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, font);
+    QCOMPARE(WindowsUiFontFor(language), font);
+#ifdef _WIN32
+    // Asked first for a letter the designed fonts lack.
+    UseLanguageFonts(language);
+    if (!font.isEmpty()) {
+        QCOMPARE(QFont::substitutes("MS Sans Serif").value(0), font);
+        QCOMPARE(QFont::substitutes("Arial").value(0), font);
+    }
+#endif
 }
 
 QTEST_MAIN(TestFonts)
