@@ -62,6 +62,12 @@ TextInRoom textInRoom(QWidget *control)
             button->fontMetrics().boundingRect(room, Qt::AlignCenter | Qt::TextShowMnemonic, button->text()), room};
     }
     if (auto *label = qobject_cast<QLabel *>(control)) {
+        // A label whose text can be selected (a message box's) lays it out
+        // and draws it as a text document, which its own size follows.
+        if (label->textInteractionFlags() != Qt::NoTextInteraction) {
+            return {label->text(), QRect(0, 0, label->minimumSizeHint().width(), label->heightForWidth(label->width())),
+                label->rect()};
+        }
         const QRect room = label->contentsRect();
         const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
         return {label->text(), label->fontMetrics().boundingRect(room, flags, label->text()), room};
