@@ -35,10 +35,9 @@ QSize missingRoom(QWidget *control, QSize size)
             missing.height() > 0 ? std::max(missing.height(), hint.height() - size.height()) : 0};
     }
     if (auto *label = qobject_cast<QLabel *>(control)) {
-        const QMargins frame(label->contentsRect().left() - label->rect().left(),
-            label->contentsRect().top() - label->rect().top(), label->rect().right() - label->contentsRect().right(),
-            label->rect().bottom() - label->contentsRect().bottom());
-        const QRect contents = QRect(QPoint(0, 0), size).marginsRemoved(frame);
+        const int frame = label->frameWidth();
+        const QRect contents
+            = QRect(QPoint(0, 0), size).marginsRemoved(label->contentsMargins() + QMargins(frame, frame, frame, frame));
         const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
         // Unlimited height, so that every line it wraps to is counted.
         QRect room(contents.topLeft(), QSize(contents.width(), 1 << 20));
@@ -88,9 +87,8 @@ void FormLayout::collect(QWidget *container, int index)
 
 void FormLayout::fit()
 {
-    // Controls come before what they lie in, so a panel grows once for each
-    // of its controls' needs.
-    for (std::size_t index = m_controls.size(); index-- > 1;) {
+    // Panels need no room of their own: only the controls in them do.
+    for (std::size_t index = 1; index < m_controls.size(); ++index) {
         if (m_controls[index].widget) {
             const QSize missing = missingRoom(m_controls[index].widget, m_controls[index].rect.size());
             grow(int(index), missing.width(), missing.height());
@@ -127,9 +125,10 @@ void FormLayout::grow(int index, int dx, int dy)
     // The parent keeps its designed margin round all it holds.
     const Placed &parent = m_controls[std::size_t(grown.parent)];
     QRect held;
-    for (const Placed &child : m_controls)
+    for (const Placed &child : m_controls) {
         if (child.parent == grown.parent)
             held |= child.rect;
+    }
     grow(grown.parent, held.right() + 1 + parent.margin.width() - parent.rect.width(),
         held.bottom() + 1 + parent.margin.height() - parent.rect.height());
 }

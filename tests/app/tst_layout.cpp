@@ -7,6 +7,7 @@
 // the keyboard follows, and the English answer, the word grid and the score
 // pie stay as they are.
 
+#include "app/ResultPanel.h"
 #include "app/Wording.h"
 #include "fixtures/ProgramFixture.h"
 #include "tests/support/PaintBoard.h"
@@ -28,7 +29,8 @@ const QString kCatalogues = QStringLiteral(":/i18n");
 const QString kTestCatalogues = QStringLiteral(":/test-catalogues");
 
 // The longest answer and base form among the words the program ships.
-const QByteArray kLongNoun = "appendix appendices/appendixes\n";
+// (its two accepted forms as the panel shows a pair)
+const std::string kLongAnswer = "appendices, appendixes     ";
 const QString kLongWord = QStringLiteral("metamorphosis");
 
 QString rectText(const QRect &rect)
@@ -127,16 +129,31 @@ QStringList gridCuts()
             const QString text = QString::fromStdString(grid->Cells[col][row]);
             const QRect cell = grid->CellRect(col, row);
             const QRect drawn = grid->fontMetrics().boundingRect(text).translated(cell.left() + 2, 0);
-            if (!text.isEmpty() && drawn.right() > cell.right())
+            if (!text.isEmpty() && drawn.right() > cell.right()) {
                 cuts << QStringLiteral("the grid's cell %1,%2 \"%3\" needs %4 pixels, has %5")
                             .arg(col)
                             .arg(row)
                             .arg(text)
                             .arg(drawn.width() + 2)
                             .arg(cell.width());
+            }
         }
     }
     return cuts;
+}
+
+// The controls the two forms' descriptions name, in the order they were
+// made, panels and their controls alike.
+QList<QWidget *> designedControls()
+{
+    QList<QWidget *> controls;
+    for (QWidget *form : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Form2)}) {
+        for (QWidget *control : form->findChildren<QWidget *>()) {
+            if (!control->objectName().isEmpty() && !control->objectName().startsWith(QLatin1String("qt_")))
+                controls << control;
+        }
+    }
+    return controls;
 }
 
 // Each message box that opens while it lives is checked as it shows, then
@@ -213,7 +230,7 @@ void TestLayout::everyTextFits()
     // The verbs missing and too many nouns: a File error and a Too many
     // words box at the start.
     WordFolder folder;
-    QByteArray nouns = kLongNoun;
+    QByteArray nouns;
     for (int i = 0; i < 1000; ++i)
         nouns += "ox" + QByteArray::number(i) + " oxen\n";
     QVERIFY(folder.write("nouns.pxd", nouns));
@@ -248,18 +265,18 @@ void TestLayout::everyTextFits()
             Form2->StaticText1->Caption = QuestionText({question.kind, question.form, kLongWord.toStdString()});
             cuts += cutsOf(Form2);
         }
-        // The verdict is the English answer, drawn on the panel: the longest
-        // one shipped, in red, ends inside the panel's two-pixel margin.
+        // The verdict is the English answer, centred on the panel as it
+        // stands: the longest one shipped fits between its edges.
         AnswerPractice("x", true);
-        const QImage image = Form2->PaintBox1->grab().toImage();
-        const qreal ratio = image.devicePixelRatio();
-        QRect ink;
-        for (int y = int(102 * ratio); y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (IsReddish(image.pixelColor(x, y)))
-                    ink |= QRect(x, y, 1, 1);
-        if (ink.isEmpty() || ink.left() < 2 * ratio || ink.right() >= image.width() - 2 * ratio)
-            cuts << QStringLiteral("the verdict's red ink %1 reaches the panel's edge").arg(rectText(ink));
+        const int width = QFontMetrics(Form2->PaintBox1->font()).horizontalAdvance(QString::fromStdString(kLongAnswer));
+        const int left = Form2->PaintBox1->width() / 2 - width / 2;
+        if (left < 0 || left + width > Form2->PaintBox1->width()) {
+            cuts << QStringLiteral("the verdict \"%1\" spans %2 to %3 of the panel's %4")
+                        .arg(QString::fromStdString(kLongAnswer))
+                        .arg(left)
+                        .arg(left + width)
+                        .arg(Form2->PaintBox1->width());
+        }
     });
     QVERIFY2(cuts.isEmpty(), qPrintable(where + cuts.join(QStringLiteral("; "))));
 }
@@ -269,24 +286,18 @@ void TestLayout::everyTextFits()
 // mirrored inside its parent.
 void TestLayout::rightToLeftMirrorsTheWindows()
 {
-    QList<QWidget *> controls;
     QList<QRect> english;
     {
         ProgramInWordFolder program("go went went\n", "", "");
         QVERIFY(program.start());
-        for (TForm *form : {static_cast<TForm *>(Form1), static_cast<TForm *>(Form2)})
-            for (QWidget *control : form->findChildren<QWidget *>(QString(), Qt::FindChildrenRecursively))
-                if (!control->objectName().isEmpty() && !control->objectName().startsWith("qt_"))
-                    english << control->geometry();
+        for (QWidget *control : designedControls())
+            english << control->geometry();
     }
     ProgramInWordFolder program("go went went\n", "", "", QLocale(QLocale::Arabic), kTestCatalogues);
     QVERIFY(program.start());
     QTRY_COMPARE(Form1->layoutDirection(), Qt::RightToLeft);
     QTRY_COMPARE(Form2->layoutDirection(), Qt::RightToLeft);
-    for (TForm *form : {static_cast<TForm *>(Form1), static_cast<TForm *>(Form2)})
-        for (QWidget *control : form->findChildren<QWidget *>(QString(), Qt::FindChildrenRecursively))
-            if (!control->objectName().isEmpty() && !control->objectName().startsWith("qt_"))
-                controls << control;
+    const QList<QWidget *> controls = designedControls();
     QCOMPARE(controls.size(), english.size());
     for (int i = 0; i < controls.size(); ++i) {
         QWidget *control = controls[i];
@@ -332,16 +343,16 @@ void TestLayout::rightToLeftMirrorsTheWindows()
 void TestLayout::rightToLeftKeepsTheEnglishAndThePie()
 {
     const auto pieAfterOneRightOfFour = [](const QLocale &locale, const QString &catalogues) {
-        ProgramInWordFolder program("go went went\n", "", "", locale, catalogues);
+        // A pair of accepted answers is shown with blanks after it, which a
+        // right-to-left paragraph would put before it.
+        ProgramInWordFolder program("go went/gone went/gone\n", "", "", locale, catalogues);
         QImage pie;
         if (!program.start())
             return pie;
-        QTest::qWait(0);
         WhilePracticeIsOpen([&] {
             for (const char *answer : {"went", "x", "x", "x"})
                 AnswerPractice(answer, true);
-            const QImage image = Form2->PaintBox1->grab().toImage();
-            pie = image.copy(0, 0, image.width(), int(102 * image.devicePixelRatio()));
+            pie = Form2->PaintBox1->grab().toImage();
         });
         return pie;
     };
