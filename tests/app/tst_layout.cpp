@@ -326,8 +326,8 @@ void TestLayout::rightToLeftMirrorsTheWindows()
 
     WhilePracticeIsOpen([] {
         QCOMPARE(cutsOf(Form2), QStringList());
-        // The answer box reads its English from the left: the box is on the
-        // right, OK to the right of Finish, the result panel on the left.
+        // Mirrored too: the result panel on the left, OK to the right of
+        // Finish; Tab runs from the answer box to OK, then Finish.
         QVERIFY(Form2->Panel2->geometry().right() < Form2->Panel1->geometry().left());
         QVERIFY(Form2->Button2->geometry().right() < Form2->Button1->geometry().left());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -342,21 +342,22 @@ void TestLayout::rightToLeftMirrorsTheWindows()
 // o'clock.
 void TestLayout::rightToLeftKeepsTheEnglishAndThePie()
 {
-    const auto pieAfterOneRightOfFour = [](const QLocale &locale, const QString &catalogues) {
-        // A pair of accepted answers is shown with blanks after it, which a
-        // right-to-left paragraph would put before it.
-        ProgramInWordFolder program("go went/gone went/gone\n", "", "", locale, catalogues);
-        QImage pie;
-        if (!program.start())
-            return pie;
-        WhilePracticeIsOpen([&] {
-            for (const char *answer : {"went", "x", "x", "x"})
-                AnswerPractice(answer, true);
-            pie = Form2->PaintBox1->grab().toImage();
-        });
-        return pie;
-    };
-    const QImage english = pieAfterOneRightOfFour(QLocale(QLocale::English), QString());
+    const auto pieAfterOneRightOfFour
+        = [](const QLocale &locale, const QString &catalogues, Qt::LayoutDirection direction) {
+              // A pair of accepted answers is shown with blanks after it, which a
+              // right-to-left paragraph would put before it.
+              ProgramInWordFolder program("go went/gone went/gone\n", "", "", locale, catalogues);
+              QImage pie;
+              if (!program.start() || !QTest::qWaitFor([&] { return Form2->layoutDirection() == direction; }))
+                  return pie;
+              WhilePracticeIsOpen([&] {
+                  for (const char *answer : {"went", "x", "x", "x"})
+                      AnswerPractice(answer, true);
+                  pie = Form2->PaintBox1->grab().toImage();
+              });
+              return pie;
+          };
+    const QImage english = pieAfterOneRightOfFour(QLocale(QLocale::English), QString(), Qt::LeftToRight);
     QVERIFY(!english.isNull());
     const int half = english.width() / 2;
     QVERIFY(CountPixels(english, QRect(half, 0, half, english.height()), IsGreenish)
@@ -374,7 +375,8 @@ void TestLayout::rightToLeftKeepsTheEnglishAndThePie()
         QVERIFY2(cursor.right() < Form1->Edit1->width() / 2, qPrintable(rectText(cursor)));
     }
 
-    const QImage arabic = pieAfterOneRightOfFour(QLocale(QLocale::Arabic), kTestCatalogues);
+    const QImage arabic = pieAfterOneRightOfFour(QLocale(QLocale::Arabic), kTestCatalogues, Qt::RightToLeft);
+    QVERIFY(!arabic.isNull());
     QCOMPARE(arabic, english);
 }
 
