@@ -111,6 +111,19 @@ void findCuts(QWidget *container, QStringList &cuts)
     }
 }
 
+// The texts of the window's buttons and labels that did not go through
+// translation: in the pseudo-language every translated text is bracketed.
+QStringList untranslatedIn(QWidget *window)
+{
+    QStringList texts;
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        const QString text = textInRoom(control).text;
+        if (!text.isEmpty() && !(text.startsWith(QLatin1Char('[')) && text.endsWith(QLatin1Char(']'))))
+            texts << QStringLiteral("%1's text \"%2\" is not translated").arg(nameOf(control), text);
+    }
+    return texts;
+}
+
 QStringList cutsOf(QWidget *window)
 {
     QStringList cuts;
@@ -238,8 +251,10 @@ void TestLayout::everyTextFits()
     ProgramFixture program(locale, QString(), pseudo ? &pseudoLanguage : nullptr);
     QVERIFY(program.start());
     QTRY_COMPARE(boxes.captions.size(), 2);
-    if (pseudo)
+    if (pseudo) {
         QCOMPARE(Form1->Button1->text(), Lengthened("Search", lengthening));
+        QCOMPARE(untranslatedIn(Form1), QStringList());
+    }
 
     // The grid's columns keep their designed equal widths: its texts of the
     // program's own (the kind column, the one row of a search that found
@@ -256,9 +271,18 @@ void TestLayout::everyTextFits()
     QTest::mouseClick(Form1->Button3, Qt::LeftButton); // About
     QTRY_COMPARE(boxes.captions.size(), 4);
     cuts += boxes.cuts;
+    for (const QString &caption : std::as_const(boxes.captions)) {
+        if (pseudo && !caption.startsWith(QLatin1Char('[')))
+            cuts << QStringLiteral("the box \"%1\" has its caption untranslated").arg(caption);
+    }
 
     WhilePracticeIsOpen([&] {
         cuts += cutsOf(Form2);
+        if (pseudo) {
+            cuts += untranslatedIn(Form2);
+            if (!Form2->windowTitle().startsWith(QLatin1Char('[')))
+                cuts << QStringLiteral("the practice window's title is not translated");
+        }
         // Every kind of question, with the longest word shipped.
         for (const Question &question : {Question {Verb, 1, {}}, Question {Verb, 2, {}}, Question {Noun, 1, {}},
                  Question {AdjectiveAdverb, 1, {}}, Question {AdjectiveAdverb, 2, {}}}) {
