@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QStringList>
 
+#include <algorithm>
 #include <utility>
 
 #ifdef _WIN32
@@ -57,11 +58,20 @@ void MarkProgramRunning()
 #endif
 }
 
-QString WindowsUiFontFor(const QString &language)
+QString LanguageFontFor(const QString &language)
 {
-    static const std::pair<const char *, const char *> fonts[] = {{"zh_CN", "Microsoft YaHei UI"},
+    static const std::pair<const char *, const char *> windowsFonts[] = {{"zh_CN", "Microsoft YaHei UI"},
         {"ja", "Yu Gothic UI"}, {"ko", "Malgun Gothic"}, {"hi", "Nirmala UI"}, {"ar", "Segoe UI"}, {"fa", "Segoe UI"}};
-    for (const auto &[name, font] : fonts) {
+    static const std::pair<const char *, const char *> linuxFonts[]
+        = {{"zh_CN", "Noto Sans CJK SC"}, {"ja", "Noto Sans CJK JP"}, {"ko", "Noto Sans CJK KR"}};
+    if (kWindowsDesktop) {
+        for (const auto &[name, font] : windowsFonts) {
+            if (language == QLatin1String(name))
+                return QString::fromLatin1(font);
+        }
+        return {};
+    }
+    for (const auto &[name, font] : linuxFonts) {
         if (language == QLatin1String(name))
             return QString::fromLatin1(font);
     }
@@ -70,15 +80,18 @@ QString WindowsUiFontFor(const QString &language)
 
 void UseLanguageFonts(const QString &language)
 {
-    const QString font = kWindowsDesktop ? WindowsUiFontFor(language) : QString();
+    const QString font = LanguageFontFor(language);
     if (font.isEmpty())
         return;
-    // The windows' designed fonts; Qt tries a family's substitutes in order
-    // for a letter the family lacks, before its own fallbacks.
+    // The windows' designed fonts. Qt draws a letter that a family lacks in
+    // the first of its substitutes that has it; the first substitute,
+    // Liberation Sans, stays first, since the designs are measured in its
+    // Latin letters.
     for (const QString &family : {QStringLiteral("MS Sans Serif"), QStringLiteral("Arial")}) {
         QStringList substitutes = QFont::substitutes(family);
-        substitutes.removeAll(font);
-        substitutes.prepend(font);
+        // Qt keeps the names in lower case.
+        substitutes.removeIf([&font](const QString &name) { return name.compare(font, Qt::CaseInsensitive) == 0; });
+        substitutes.insert(std::min<qsizetype>(1, substitutes.size()), font);
         QFont::removeSubstitutions(family);
         QFont::insertSubstitutions(family, substitutes);
     }

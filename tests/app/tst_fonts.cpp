@@ -3,14 +3,16 @@
 // in the windows' fonts and the fonts Qt falls back to for a script those
 // lack, which on Debian come from the font packages the program's package
 // suggests (fonts-noto-cjk, fonts-noto-ui-core). A glyph Qt finds in no font
-// is glyph 0 of the font it settles on. On Windows each language's letters
-// come from Windows' own font for it.
+// is glyph 0 of the font it settles on. The letters a language needs come
+// from its own font first: Windows' own for it there, the language's form of
+// Noto Sans CJK on Linux.
 
 #include "app/Platform.h"
 #include "fixtures/ProgramFixture.h"
 
 #include <QDir>
 #include <QGlyphRun>
+#include <QScopeGuard>
 #include <QTextLayout>
 #include <QXmlStreamReader>
 
@@ -77,8 +79,8 @@ private Q_SLOTS:
     void cleanup();
     void everyGlyphIsThere_data();
     void everyGlyphIsThere();
-    void windowsDrawsEachLanguageInItsOwnFont_data();
-    void windowsDrawsEachLanguageInItsOwnFont();
+    void eachLanguageInItsOwnFont_data();
+    void eachLanguageInItsOwnFont();
 
 private:
     std::unique_ptr<ProgramFixture> m_program;
@@ -137,39 +139,82 @@ void TestFonts::everyGlyphIsThere()
     QVERIFY2(problems.isEmpty(), qPrintable(language + ": " + problems.join(QStringLiteral("; "))));
 }
 
-void TestFonts::windowsDrawsEachLanguageInItsOwnFont_data()
+void TestFonts::eachLanguageInItsOwnFont_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("font"); // empty: the designed fonts have its letters
+    QTest::addColumn<QString>("windowsFont"); // empty: the designed fonts, with Qt's fallback
+    QTest::addColumn<QString>("linuxFont"); // empty: the designed fonts, with fontconfig's fallback
+    QTest::addColumn<QString>("text"); // a word of the language
+
     QTest::newRow("simplified Chinese") << "zh_CN"
-                                        << "Microsoft YaHei UI";
+                                        << "Microsoft YaHei UI"
+                                        << "Noto Sans CJK SC"
+                                        << "搜索单词";
     QTest::newRow("Japanese") << "ja"
-                              << "Yu Gothic UI";
+                              << "Yu Gothic UI"
+                              << "Noto Sans CJK JP"
+                              << "単語の検索";
     QTest::newRow("Korean") << "ko"
-                            << "Malgun Gothic";
+                            << "Malgun Gothic"
+                            << "Noto Sans CJK KR"
+                            << "단어검색";
     QTest::newRow("Hindi") << "hi"
-                           << "Nirmala UI";
+                           << "Nirmala UI" << QString() << "शब्द खोजें";
     QTest::newRow("Arabic") << "ar"
-                            << "Segoe UI";
+                            << "Segoe UI" << QString() << "ابحث";
     QTest::newRow("Persian") << "fa"
-                             << "Segoe UI";
-    QTest::newRow("Russian") << "ru" << QString();
-    QTest::newRow("Vietnamese") << "vi" << QString();
-    QTest::newRow("English") << QString() << QString();
+                             << "Segoe UI" << QString() << "جستجو";
+    QTest::newRow("Russian") << "ru" << QString() << QString() << "Поиск";
+    QTest::newRow("English") << QString() << QString() << QString() << "Search";
 }
 
-void TestFonts::windowsDrawsEachLanguageInItsOwnFont()
+// The language's font comes first for its letters, and the designed fonts
+// keep the Latin ones.
+void TestFonts::eachLanguageInItsOwnFont()
 {
     QFETCH(QString, language);
-    QFETCH(QString, font);
-    QCOMPARE(WindowsUiFontFor(language), font);
-#ifdef _WIN32
-    // Asked first for a letter the designed fonts lack.
+    QFETCH(QString, windowsFont);
+    QFETCH(QString, linuxFont);
+    QFETCH(QString, text);
+    const QString font = kWindowsDesktop ? windowsFont : linuxFont;
+    QCOMPARE(LanguageFontFor(language), font);
+
+    const QStringList designed = QFont::substitutes("MS Sans Serif");
+    const QStringList designedArial = QFont::substitutes("Arial");
+    const auto restore = qScopeGuard([&] {
+        QFont::removeSubstitutions("MS Sans Serif");
+        QFont::insertSubstitutions("MS Sans Serif", designed);
+        QFont::removeSubstitutions("Arial");
+        QFont::insertSubstitutions("Arial", designedArial);
+    });
     UseLanguageFonts(language);
-    if (!font.isEmpty()) {
-        QCOMPARE(QFont::substitutes("MS Sans Serif").value(0), font);
-        QCOMPARE(QFont::substitutes("Arial").value(0), font);
+    if (font.isEmpty()) {
+        QCOMPARE(QFont::substitutes("MS Sans Serif"), designed);
+        return;
     }
+    // Qt keeps the names in lower case.
+    QCOMPARE(QFont::substitutes("MS Sans Serif").value(1), font.toLower());
+    QCOMPARE(QFont::substitutes("Arial").value(1), font.toLower());
+#ifndef _WIN32
+    // Drawn so: the word in the language's font, "Search" still in the
+    // designed one.
+    // At a size of its own: Qt keeps the fonts it once fell back to for a
+    // size, and another row may have made them before this substitution.
+    static int size = 20;
+    QFont windowFont(QStringLiteral("MS Sans Serif"));
+    windowFont.setPixelSize(++size);
+    const auto familiesOf = [&windowFont](const QString &words) {
+        QTextLayout layout(words, windowFont);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        QStringList families;
+        for (const QGlyphRun &run : layout.glyphRuns())
+            families << run.rawFont().familyName();
+        return families;
+    };
+    QCOMPARE(familiesOf(text), QStringList {font});
+    QCOMPARE(familiesOf(QStringLiteral("Search")).value(0).toLower(), QStringLiteral("liberation sans"));
 #endif
 }
 
