@@ -20,6 +20,15 @@ TForm2::TForm2(QWidget *owner)
     PaintBox1->OnPaint = [this](TObject *sender) { PaintBox1Paint(sender); };
     // The question is what the answer box is for: heard with it.
     StaticText1->FocusControl = Edit1;
+    // The question's box is made to hold the prompt of every kind of
+    // question before the first is asked, so that the window keeps its size
+    // while the practice runs. The English word, which stands on a line of
+    // its own below the prompt, is not measured: it has the designed width.
+    for (const Question &question : {Question {Verb, 1, {}}, Question {Verb, 2, {}}, Question {Noun, 1, {}},
+             Question {AdjectiveAdverb, 1, {}}, Question {AdjectiveAdverb, 2, {}}}) {
+        StaticText1->Caption = QuestionText(question);
+        FitToText();
+    }
 }
 
 void TForm2::FormActivate(TObject *)

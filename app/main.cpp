@@ -79,8 +79,9 @@ int main(int argc, char *argv[])
     try {
         // Qt takes its own options from the real command line.
         Application->Initialize(argc, argv, windows.unreachable);
-        // Before the windows are made: they read their texts as they are built.
-        LoadTranslations();
+        // Before the windows are made: they read their texts, and take their
+        // fonts, as they are built.
+        UseLanguageFonts(LoadTranslations());
         IdentifyToDesktop();
         MarkProgramRunning();
         Application->Title = "Plexidor English";

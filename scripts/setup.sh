@@ -35,6 +35,7 @@ test_packages=(
     openbox xdotool imagemagick dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     weston qt6-wayland
     orca # tests/e2e/hear_with_orca.py, the check by ear
+    fonts-noto-cjk fonts-noto-ui-core # the glyphs of the languages the package suggests them for (tst_fonts)
 )
 
 set_name=test

@@ -164,6 +164,8 @@ for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 fonts-libe
 done
 recommends="qt6-wayland, qt6-translations-l10n"
 [ "$(dpkg-deb -f "$deb" Recommends)" = "$recommends" ] || fail "Recommends is '$(dpkg-deb -f "$deb" Recommends)', not $recommends"
+suggests="fonts-noto-cjk, fonts-noto-ui-core"
+[ "$(dpkg-deb -f "$deb" Suggests)" = "$suggests" ] || fail "Suggests is '$(dpkg-deb -f "$deb" Suggests)', not $suggests"
 [ "$(dpkg-deb -f "$deb" Package)" = plexidor-english ] || fail "package name is $(dpkg-deb -f "$deb" Package)"
 version=$(dpkg-deb -f "$deb" Version)
 
