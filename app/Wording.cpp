@@ -199,7 +199,8 @@ Text SearchAnnouncement(std::size_t matchCount)
 Text NoWordsFound()
 {
     //: The word grid's only row after a search that found nothing, and what a
-    //: screen reader says then.
+    //: screen reader says then. It stands in the grid's first column, which
+    //: does not grow: keep it about as short as the English.
     return bytes(QCoreApplication::translate("TForm1", "No words found"));
 }
 

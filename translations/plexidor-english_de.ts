@@ -272,7 +272,7 @@ Geben Sie das gesuchte Wort ein (nur 1 Form).</translation>
     </message>
     <message>
         <source>No words found</source>
-        <extracomment>The word grid&apos;s only row after a search that found nothing, and what a screen reader says then.</extracomment>
+        <extracomment>The word grid&apos;s only row after a search that found nothing, and what a screen reader says then. It stands in the grid&apos;s first column, which does not grow: keep it about as short as the English.</extracomment>
         <translation>Keine Wörter gefunden</translation>
     </message>
     <message>

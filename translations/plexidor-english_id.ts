@@ -271,8 +271,8 @@ Masukkan kata yang diminta (1 bentuk saja).</translation>
     </message>
     <message>
         <source>No words found</source>
-        <extracomment>The word grid&apos;s only row after a search that found nothing, and what a screen reader says then.</extracomment>
-        <translation>Tidak ada kata yang ditemukan</translation>
+        <extracomment>The word grid&apos;s only row after a search that found nothing, and what a screen reader says then. It stands in the grid&apos;s first column, which does not grow: keep it about as short as the English.</extracomment>
+        <translation>Kata tidak ditemukan</translation>
     </message>
     <message>
         <source>File error</source>

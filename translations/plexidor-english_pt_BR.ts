@@ -272,8 +272,8 @@ Digite a palavra pedida (só 1 forma).</translation>
     </message>
     <message>
         <source>No words found</source>
-        <extracomment>The word grid&apos;s only row after a search that found nothing, and what a screen reader says then.</extracomment>
-        <translation>Nenhuma palavra encontrada</translation>
+        <extracomment>The word grid&apos;s only row after a search that found nothing, and what a screen reader says then. It stands in the grid&apos;s first column, which does not grow: keep it about as short as the English.</extracomment>
+        <translation>Nada encontrado</translation>
     </message>
     <message>
         <source>File error</source>

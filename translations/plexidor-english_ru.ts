@@ -273,7 +273,7 @@ Enter the required word (1 form only).</source>
     </message>
     <message>
         <source>No words found</source>
-        <extracomment>The word grid&apos;s only row after a search that found nothing, and what a screen reader says then.</extracomment>
+        <extracomment>The word grid&apos;s only row after a search that found nothing, and what a screen reader says then. It stands in the grid&apos;s first column, which does not grow: keep it about as short as the English.</extracomment>
         <translation>Слов не найдено</translation>
     </message>
     <message>

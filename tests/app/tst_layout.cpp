@@ -140,7 +140,8 @@ QStringList gridCuts()
     for (int row = 0; row < grid->RowCount; ++row) {
         for (int col = 0; col < grid->ColCount; ++col) {
             const QString text = QString::fromStdString(grid->Cells[col][row]);
-            const QRect cell = grid->CellRect(col, row);
+            // Without the grid line at its right and bottom.
+            const QRect cell = grid->visualRect(grid->model()->index(row, col)).adjusted(0, 0, -1, -1);
             const QRect drawn = grid->fontMetrics().boundingRect(text).translated(cell.left() + 2, 0);
             if (!text.isEmpty() && drawn.right() > cell.right()) {
                 cuts << QStringLiteral("the grid's cell %1,%2 \"%3\" needs %4 pixels, has %5")
@@ -346,7 +347,8 @@ void TestLayout::rightToLeftMirrorsTheWindows()
     for (int i = 1; i < row.size(); ++i)
         QVERIFY2(row[i]->geometry().right() < row[i - 1]->geometry().left(), qPrintable(nameOf(row[i])));
     // The grid's columns still run from the left.
-    QVERIFY(Form1->StringGrid1->CellRect(0, 0).left() < Form1->StringGrid1->CellRect(1, 0).left());
+    TStringGrid *grid = Form1->StringGrid1;
+    QVERIFY(grid->visualRect(grid->model()->index(0, 0)).left() < grid->visualRect(grid->model()->index(0, 1)).left());
 
     WhilePracticeIsOpen([] {
         QCOMPARE(cutsOf(Form2), QStringList());
