@@ -3,6 +3,7 @@
 
 #include "app/Platform.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -61,14 +62,52 @@ std::string escaped(std::string_view argument)
     return text;
 }
 
-// "<program>: <before> '<argument>'<after>; see '<program> --help'"
-CommandChoice refuse(std::string_view before, std::string_view argument, std::string_view after = {})
+// The command line's texts (their translation context is CommandLine) are in
+// the user's language once the program's catalogue is loaded.
+
+// The text with %1 and %2 replaced, in one pass, by the bytes given: an
+// argument echoed goes out byte for byte, whatever its encoding.
+std::string fill(const QString &pattern, std::string_view first, std::string_view second = {})
 {
-    const std::string program(kProgram);
+    const std::string text = pattern.toStdString();
+    std::string filled;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 1 < text.size() && (text[i + 1] == '1' || text[i + 1] == '2')) {
+            filled += text[i + 1] == '1' ? first : second;
+            ++i;
+        } else {
+            filled += text[i];
+        }
+    }
+    return filled;
+}
+
+// The refusals, one line each: why, naming the argument, and where to look.
+enum class Refusal { UnknownArgument, UnknownOption, NeedsValue };
+
+CommandChoice refuse(Refusal why, std::string_view argument)
+{
+    QString text;
+    switch (why) {
+    case Refusal::UnknownArgument:
+        //: Printed when the program is started with an argument it does not
+        //: take: %1 is the program's file name, %2 the argument.
+        text = QCoreApplication::translate("CommandLine", "%1: unknown argument '%2'; see '%1 --help'");
+        break;
+    case Refusal::UnknownOption:
+        //: Printed when the program is started with an option it does not
+        //: take: %1 is the program's file name, %2 the option.
+        text = QCoreApplication::translate("CommandLine", "%1: unknown option '%2'; see '%1 --help'");
+        break;
+    case Refusal::NeedsValue:
+        //: Printed when an option is given last without its value: %1 is the
+        //: program's file name, %2 the option.
+        text = QCoreApplication::translate("CommandLine", "%1: option '%2' needs a value; see '%1 --help'");
+        break;
+    }
     CommandChoice choice;
     choice.action = CommandAction::Refuse;
-    choice.message = program + ": " + std::string(before) + " '" + escaped(argument) + "'" + std::string(after)
-        + "; see '" + program + " --help'";
+    choice.message = fill(text, kProgram, escaped(argument));
     return choice;
 }
 
@@ -101,13 +140,13 @@ CommandChoice ChooseCommand(int argc, const char *const *argv)
         else if (name.starts_with("-"))
             name.remove_prefix(1);
         else
-            return refuse("unknown argument", argument);
+            return refuse(Refusal::UnknownArgument, argument);
 
         if (contains(kQtFlags, name) || (kTakesX11Options && contains(kX11Flags, name)))
             continue;
         if (contains(kQtOptionsWithValue, name) || (kTakesX11Options && contains(kX11OptionsWithValue, name))) {
             if (++i == argc)
-                return refuse("option", argument, " needs a value");
+                return refuse(Refusal::NeedsValue, argument);
             if (name == "platform")
                 run.platform = argv[i];
             else if (name == "display")
@@ -117,16 +156,19 @@ CommandChoice ChooseCommand(int argc, const char *const *argv)
         const auto equals = name.find('=');
         if (equals != std::string_view::npos && contains(kQtOptionsWithJoinedValue, name.substr(0, equals)))
             continue;
-        return refuse("unknown option", argument);
+        return refuse(Refusal::UnknownOption, argument);
     }
     return run;
 }
 
 WindowSystemChoice ChooseWindowSystem(const CommandChoice &choice, const EnvironmentLookup &environment)
 {
-    const std::string program(kProgram);
-    const auto cannotOpen = [&program](std::string_view what, std::string_view name) {
-        return program + ": cannot open " + std::string(what) + " '" + escaped(name) + "'";
+    const auto cannotOpenPlatform = [](std::string_view name) {
+        //: Printed when the window system named by the -platform option or by
+        //: QT_QPA_PLATFORM cannot be opened: %1 is the program's file name, %2
+        //: the platform's name (such as xcb or wayland).
+        return fill(
+            QCoreApplication::translate("CommandLine", "%1: cannot open platform '%2'"), kProgram, escaped(name));
     };
     // Qt takes the command line's platform over the environment's, and an
     // empty QT_QPA_PLATFORM as none.
@@ -134,43 +176,69 @@ WindowSystemChoice ChooseWindowSystem(const CommandChoice &choice, const Environ
     if (!platform && nonEmpty(environment("QT_QPA_PLATFORM")))
         platform = environment("QT_QPA_PLATFORM");
     // A Windows session always has its desktop; only a named platform can fail.
-    if (!kNeedsDisplayServer)
-        return {{}, platform ? cannotOpen("platform", *platform) : program + ": cannot open the desktop"};
+    if (!kNeedsDisplayServer) {
+        if (platform)
+            return {{}, cannotOpenPlatform(*platform)};
+        //: Printed on Windows when the program cannot open its windows: %1 is
+        //: the program's file name.
+        const QString text = QCoreApplication::translate("CommandLine", "%1: cannot open the desktop");
+        return {{}, fill(text, kProgram)};
+    }
     std::optional<std::string> display = choice.display;
     if (!display && nonEmpty(environment("DISPLAY")))
         display = environment("DISPLAY");
 
     // Any platform but X11's names itself; X11's is its display.
     if (platform && (pluginName(*platform) != "xcb" || !display))
-        return {{}, cannotOpen("platform", *platform)};
-    if (display)
-        return {{}, cannotOpen("display", *display)};
-    if (const char *wayland = nonEmpty(environment("WAYLAND_DISPLAY")))
-        return {{}, cannotOpen("Wayland display", wayland)};
-    return {program + ": no display to open a window on (DISPLAY is not set)", {}};
+        return {{}, cannotOpenPlatform(*platform)};
+    if (display) {
+        //: Printed when the X11 display cannot be opened: %1 is the program's
+        //: file name, %2 the display's name (such as :0).
+        const QString text = QCoreApplication::translate("CommandLine", "%1: cannot open display '%2'");
+        return {{}, fill(text, kProgram, escaped(*display))};
+    }
+    if (const char *wayland = nonEmpty(environment("WAYLAND_DISPLAY"))) {
+        //: Printed when the Wayland display cannot be opened: %1 is the
+        //: program's file name, %2 the display's name (such as wayland-0).
+        const QString text = QCoreApplication::translate("CommandLine", "%1: cannot open Wayland display '%2'");
+        return {{}, fill(text, kProgram, escaped(wayland))};
+    }
+    //: Printed when the program is started with no display to show its
+    //: windows on: %1 is the program's file name; DISPLAY is the name of an
+    //: environment variable and stays as it is.
+    return {fill(QCoreApplication::translate("CommandLine", "%1: no display to open a window on (DISPLAY is not set)"),
+                kProgram),
+        {}};
 }
 
 std::string HelpText()
 {
-    const std::string program(kProgram);
-    return "Usage: " + program
-        + " [--help | --version] [Qt options]\n"
-          "\n"
-          "Look up and practise irregular English verbs, plural nouns, and the\n"
-          "comparison of adjectives and adverbs.\n"
-          "\n"
-          "The word lists verbs.pxd, nouns.pxd and adjadv.pxd are read from the folder\n"
-          "the program is started in: one word a line, its forms separated by spaces.\n"
-          "The menu entry starts the program in the folder of the word lists that come\n"
-          "with it.\n"
-          "\n"
-          "Options:\n"
-          "  --help     show this help and end\n"
-          "  --version  show the version and end\n"
-          "\n"
-          "Qt's own options, such as -platform, -style and "
-        + (kTakesX11Options ? "-geometry" : "-reverse") + ", are passed on to Qt.\n"
-        + (kWindowsDesktop ? std::string() : "More in the manual page: man " + program + "\n");
+    //: The text that --help prints. %1 is the program's file name, %2 one of
+    //: Qt's options. The word list file names, the options and "Qt" stay as
+    //: they are; keep the lines under 80 characters and the options' column.
+    std::string text = fill(QCoreApplication::translate("CommandLine",
+                                "Usage: %1 [--help | --version] [Qt options]\n"
+                                "\n"
+                                "Look up and practise irregular English verbs, plural nouns, and the\n"
+                                "comparison of adjectives and adverbs.\n"
+                                "\n"
+                                "The word lists verbs.pxd, nouns.pxd and adjadv.pxd are read from the folder\n"
+                                "the program is started in: one word a line, its forms separated by spaces.\n"
+                                "The menu entry starts the program in the folder of the word lists that come\n"
+                                "with it.\n"
+                                "\n"
+                                "Options:\n"
+                                "  --help     show this help and end\n"
+                                "  --version  show the version and end\n"
+                                "\n"
+                                "Qt's own options, such as -platform, -style and %2, are passed on to Qt.\n"),
+        kProgram, kTakesX11Options ? "-geometry" : "-reverse");
+    if (!kWindowsDesktop) {
+        //: The last line that --help prints on Linux: %1 is the program's file
+        //: name, and "man %1" the command that shows its manual page.
+        text += fill(QCoreApplication::translate("CommandLine", "More in the manual page: man %1\n"), kProgram);
+    }
+    return text;
 }
 
 // The Qt it runs on too: on Windows that Qt ships with the program, and its

@@ -1,6 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "app/Platform.h"
 
+#include <QFont>
+#include <QStringList>
+
+#include <algorithm>
+#include <utility>
+
 #ifdef _WIN32
 #include <io.h>
 #include <windows.h>
@@ -50,4 +56,43 @@ void MarkProgramRunning()
     // installer (which installs for the current user) looks for it.
     CreateMutexW(nullptr, FALSE, L"PlexidorEnglishRunning");
 #endif
+}
+
+QString LanguageFontFor(const QString &language)
+{
+    static const std::pair<const char *, const char *> windowsFonts[] = {{"zh_CN", "Microsoft YaHei UI"},
+        {"ja", "Yu Gothic UI"}, {"ko", "Malgun Gothic"}, {"hi", "Nirmala UI"}, {"ar", "Segoe UI"}, {"fa", "Segoe UI"}};
+    static const std::pair<const char *, const char *> linuxFonts[]
+        = {{"zh_CN", "Noto Sans CJK SC"}, {"ja", "Noto Sans CJK JP"}, {"ko", "Noto Sans CJK KR"}};
+    if (kWindowsDesktop) {
+        for (const auto &[name, font] : windowsFonts) {
+            if (language == QLatin1String(name))
+                return QString::fromLatin1(font);
+        }
+        return {};
+    }
+    for (const auto &[name, font] : linuxFonts) {
+        if (language == QLatin1String(name))
+            return QString::fromLatin1(font);
+    }
+    return {};
+}
+
+void UseLanguageFonts(const QString &language)
+{
+    const QString font = LanguageFontFor(language);
+    if (font.isEmpty())
+        return;
+    // The windows' designed fonts. Qt draws a letter that a family lacks in
+    // the first of its substitutes that has it; the first substitute,
+    // Liberation Sans, stays first, since the designs are measured in its
+    // Latin letters.
+    for (const QString &family : {QStringLiteral("MS Sans Serif"), QStringLiteral("Arial")}) {
+        QStringList substitutes = QFont::substitutes(family);
+        // Qt keeps the names in lower case.
+        substitutes.removeIf([&font](const QString &name) { return name.compare(font, Qt::CaseInsensitive) == 0; });
+        substitutes.insert(std::min<qsizetype>(1, substitutes.size()), font);
+        QFont::removeSubstitutions(family);
+        QFont::insertSubstitutions(family, substitutes);
+    }
 }

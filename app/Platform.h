@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// What differs between the platforms the program is built for, decided here
-// and nowhere else; the engine (words/, practice/) is the same everywhere.
+// What differs between the platforms the program is built for in its entry
+// and its windows, decided here and nowhere else in app/. Two layers below
+// branch on their own, each where its platform's library differs: the word
+// files' reader (words/WordFiles.cpp) opens and reads a file through each C
+// library's own calls, and vcl/ raises UI Automation notifications on
+// Windows (vcl/UiaNotification.h). What the program does with the words and
+// the answers is the same everywhere.
 //
 // On Linux the windows go to a display server (X11 or Wayland) that the
 // environment must name, and Qt's X11 plugin takes command-line options of
@@ -14,6 +19,8 @@
 // needs no choice: on Windows Qt keeps the desktop file name unused and has
 // no icon theme, so the windows carry the program's own icon, and the
 // taskbar and the shortcut take the icon built into the executable.
+
+#include <QString>
 
 #include <cstdio>
 #include <string>
@@ -40,3 +47,21 @@ bool ShowConsoleText(const std::string &caption, const std::string &text, std::F
 // Windows cannot replace or remove a running program's files, so they ask
 // the learner to close it first rather than stop half-way. Nothing elsewhere.
 void MarkProgramRunning();
+
+// The font the program draws the language's letters in where the windows'
+// designed fonts lack them (the language as LoadTranslations names it:
+// "zh_CN", "ja"...). On Windows, Windows' own font for the language:
+// Microsoft YaHei UI for Chinese, Yu Gothic UI for Japanese, Malgun Gothic
+// for Korean, Nirmala UI for Hindi, Segoe UI for Arabic and Persian; there
+// Qt would fall back to fonts chosen by the user's regional settings rather
+// than the program's language (SimSun, Gulim, even MS UI Gothic for
+// Chinese), and for Hindi and Arabic to the first font it lists that has the
+// script. On Linux, fontconfig picks a font by the letters' script, but by
+// the session's locale among the Chinese, Japanese and Korean forms of the
+// Han characters: there the language's own Noto Sans CJK (SC, JP, KR) from
+// fonts-noto-cjk. Empty for the other languages.
+QString LanguageFontFor(const QString &language);
+
+// Makes the language's font the first that Qt draws a letter in that the
+// windows' designed fonts lack. Call it before the windows are made.
+void UseLanguageFonts(const QString &language);

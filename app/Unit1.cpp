@@ -2,10 +2,14 @@
 #include "app/Unit1.h"
 
 #include "app/Unit2.h"
+#include "app/Wording.h"
 #include "vcl/Accessibility.h"
+#include "vcl/Text.h"
 #include "words/WordFiles.h"
 #include "words/WordSearch.h"
 #include "words/WordTable.h"
+
+#include <QCoreApplication>
 
 TForm1 *Form1 = nullptr;
 
@@ -31,8 +35,10 @@ void TForm1::FormActivate(TObject *)
 
     StringGrid1->DefaultColWidth = StringGrid1->Width / 4 - 3;
     // Each problem in its own box, shown as the reading reaches it.
-    LoadWordFiles(
-        [](const WordFileMessage &message) { Application->MessageBox(message.text, message.caption, MB_OK); });
+    LoadWordFiles([](const WordFileMessage &message) {
+        const MessageBoxText box = WordFileMessageText(message);
+        Application->MessageBox(box.text, box.caption, MB_OK);
+    });
     StringGrid1->RowCount = wordCount;
     SortWords();
     for (int i = 0; i < wordCount; ++i)
@@ -48,15 +54,15 @@ void ShowWordRow(int index, int row)
     cells[1][row] = entry.forms[1];
     switch (entry.kind) {
     case Verb:
-        cells[3][row] = "verb";
+        cells[3][row] = KindName(Verb);
         cells[2][row] = entry.forms[2];
         break;
     case Noun:
-        cells[3][row] = "noun";
+        cells[3][row] = KindName(Noun);
         cells[2][row] = "";
         break;
     default:
-        cells[3][row] = "adj./adv.";
+        cells[3][row] = KindName(AdjectiveAdverb);
         cells[2][row] = entry.forms[2];
         break;
     }
@@ -64,14 +70,16 @@ void ShowWordRow(int index, int row)
     // reader is told it with each cell.
     for (int slot = 0; slot < 3; ++slot)
         grid->setCellDescription(slot, row, FormName(entry.kind, slot));
-    grid->setCellDescription(3, row, "kind");
+    //: Told by a screen reader with a cell of the word grid's fourth column,
+    //: which says whether the word is a verb, a noun or an adjective or adverb.
+    grid->setCellDescription(3, row, FromTypedString(QCoreApplication::translate("TForm1", "kind")));
 }
 
 void TForm1::showMatches(const std::vector<int> &matches)
 {
     if (matches.empty()) {
         StringGrid1->RowCount = 1;
-        StringGrid1->Cells[0][0] = "No words found";
+        StringGrid1->Cells[0][0] = NoWordsFound();
         StringGrid1->Cells[1][0] = "";
         StringGrid1->Cells[2][0] = "";
         StringGrid1->Cells[3][0] = "";
@@ -105,17 +113,28 @@ void TForm1::Button2Click(TObject *)
 
 void TForm1::Button4Click(TObject *)
 {
-    Application->MessageBox(std::string("Plexidor forms search\n")
-            + "Type in a word or a group of letters, and then press Enter or Search." + "\n\nPractice\n"
-            + "Enter the required word (1 form only).",
-        "Help", MB_OK);
+    //: The Help box's text. "Plexidor" is the program's name and stays as it
+    //: is; "Search" and "Practice" are the main window's buttons.
+    const QString text = QCoreApplication::translate("TForm1",
+        "Plexidor forms search\n"
+        "Type in a word or a group of letters, and then press Enter or Search.\n"
+        "\n"
+        "Practice\n"
+        "Enter the required word (1 form only).");
+    //: Title of the box that the Help button opens.
+    Application->MessageBox(
+        FromTypedString(text), FromTypedString(QCoreApplication::translate("TForm1", "Help", "box title")), MB_OK);
 }
 
 void TForm1::Button3Click(TObject *)
 {
-    Application->MessageBox("Plexidor English, written by the Plexidor English team, 2026\n"
-                            "https://plexidor-english.example.org",
-        "About Plexidor English", MB_OK);
+    const QString product = QStringLiteral("Plexidor English");
+    //: The About box's text: %1 is the program's name, %2 its web address.
+    const QString text = QCoreApplication::translate("TForm1", "%1, written by the %1 team, 2026\n%2")
+                             .arg(product, QStringLiteral("https://plexidor-english.example.org"));
+    //: Title of the About box: %1 is the program's name.
+    Application->MessageBox(
+        FromTypedString(text), FromTypedString(QCoreApplication::translate("TForm1", "About %1").arg(product)), MB_OK);
 }
 
 void TForm1::Button5Click(TObject *)

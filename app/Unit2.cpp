@@ -2,6 +2,7 @@
 #include "app/Unit2.h"
 
 #include "app/ResultPanel.h"
+#include "app/Wording.h"
 #include "practice/Practice.h"
 #include "vcl/Accessibility.h"
 
@@ -19,12 +20,21 @@ TForm2::TForm2(QWidget *owner)
     PaintBox1->OnPaint = [this](TObject *sender) { PaintBox1Paint(sender); };
     // The question is what the answer box is for: heard with it.
     StaticText1->FocusControl = Edit1;
+    // The question's box is made to hold the prompt of every kind of
+    // question before the first is asked, so that the window keeps its size
+    // while the practice runs. The English word, which stands on a line of
+    // its own below the prompt, is not measured: it has the designed width.
+    for (const Question &question : {Question {Verb, 1, {}}, Question {Verb, 2, {}}, Question {Noun, 1, {}},
+             Question {AdjectiveAdverb, 1, {}}, Question {AdjectiveAdverb, 2, {}}}) {
+        StaticText1->Caption = QuestionText(question);
+        FitToText();
+    }
 }
 
 void TForm2::FormActivate(TObject *)
 {
     StartPractice();
-    StaticText1->Caption = NextQuestion();
+    StaticText1->Caption = QuestionText(NextQuestion());
     DescribeToScreenReaders(PaintBox1, "");
     AnnounceToScreenReaders(this, "");
 }
@@ -38,8 +48,8 @@ void TForm2::Button1Click(TObject *)
     // The panel speaks only in colour and shape; say it in words too.
     DescribeToScreenReaders(PaintBox1, DescribeResult(result));
     Edit1->Text = "";
-    const Text question = NextQuestion();
-    StaticText1->Caption = question;
+    const Question question = NextQuestion();
+    StaticText1->Caption = QuestionText(question);
     Edit1->SetFocus();
     // The verdict is drawn on a panel that never has the focus, and the new
     // question appears without a focus change: a screen reader hears both

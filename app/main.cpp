@@ -8,9 +8,12 @@
 #include "app/CommandLine.h"
 #include "app/DesktopIdentity.h"
 #include "app/Platform.h"
+#include "app/Translations.h"
 #include "app/Unit1.h"
 #include "app/Unit2.h"
 #include "vcl/Forms.h"
+
+#include <QCoreApplication>
 
 #include <cerrno>
 #include <csignal>
@@ -37,10 +40,18 @@ int print(const std::string &text, std::FILE *stream, int status)
     return 1;
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+const char *environment(const char *name)
 {
+    return std::getenv(name);
+}
+
+// What the program prints when it does not run: the help, the version, a
+// refused argument, a missing display. In the user's language, which needs an
+// application object to hold the catalogue, but no display.
+int answerWithoutWindows(int argc, char *argv[])
+{
+    QCoreApplication console(argc, argv);
+    LoadTranslations();
     const CommandChoice choice = ChooseCommand(argc, argv);
     switch (choice.action) {
     case CommandAction::ShowHelp:
@@ -52,14 +63,25 @@ int main(int argc, char *argv[])
     case CommandAction::Run:
         break;
     }
-    const WindowSystemChoice windows = ChooseWindowSystem(choice, [](const char *name) { return std::getenv(name); });
-    if (!windows.missing.empty())
-        return print(windows.missing + "\n", stderr, 1);
+    return print(ChooseWindowSystem(choice, environment).missing + "\n", stderr, 1);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const CommandChoice choice = ChooseCommand(argc, argv);
+    const WindowSystemChoice windows = ChooseWindowSystem(choice, environment);
+    if (choice.action != CommandAction::Run || !windows.missing.empty())
+        return answerWithoutWindows(argc, argv);
 
     TApplication application;
     try {
         // Qt takes its own options from the real command line.
         Application->Initialize(argc, argv, windows.unreachable);
+        // Before the windows are made: they read their texts, and take their
+        // fonts, as they are built.
+        UseLanguageFonts(LoadTranslations());
         IdentifyToDesktop();
         MarkProgramRunning();
         Application->Title = "Plexidor English";

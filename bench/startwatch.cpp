@@ -3,8 +3,12 @@
 // server, and how much memory they peak at, measured in turns.
 //
 //   startwatch [--rounds N] [--warmup N] [--settle MS] [--timeout MS]
-//              [--show-output] --title TITLE
+//              [--show-output] [--env NAME:VAR=VALUE ...] --title TITLE
 //              NAME DIR PROGRAM [NAME DIR PROGRAM ...]
+//
+// --env sets an environment variable for the program of that name alone (the
+// same program in another language: LANGUAGE=de), so that it starts exactly
+// as the others do, with no wrapper process in between.
 //
 // Each round starts every program once, in the order given (A B A B ...), so
 // a drift of the machine's speed hits all of them alike; warm-up rounds fill
@@ -59,6 +63,7 @@ struct Program
     std::string name;
     std::string dir;
     std::string path;
+    std::vector<std::string> environment; // VAR=VALUE, set for this program alone
 };
 
 struct Options
@@ -70,6 +75,7 @@ struct Options
     bool showOutput = false;
     std::string title;
     std::vector<Program> programs;
+    std::vector<std::string> environment; // NAME:VAR=VALUE, as given
 };
 
 struct RunResult
@@ -198,6 +204,10 @@ pid_t startProgram(const Program &program, bool showOutput)
             close(null);
         }
     }
+    for (const std::string &assignment : program.environment) {
+        const std::size_t equals = assignment.find('=');
+        setenv(assignment.substr(0, equals).c_str(), assignment.c_str() + equals + 1, 1);
+    }
     char *const argv[] = {const_cast<char *>(program.path.c_str()), nullptr};
     execv(program.path.c_str(), argv);
     _exit(127);
@@ -278,7 +288,7 @@ RunResult runOnce(xcb_connection_t *connection, const Atoms &atoms, const Progra
 void printUsage()
 {
     std::fputs("usage: startwatch [--rounds N] [--warmup N] [--settle MS] [--timeout MS] [--show-output]\n"
-               "                  --title TITLE NAME DIR PROGRAM [NAME DIR PROGRAM ...]\n",
+               "                  [--env NAME:VAR=VALUE ...] --title TITLE NAME DIR PROGRAM [NAME DIR PROGRAM ...]\n",
         stderr);
 }
 
@@ -296,7 +306,7 @@ bool readCount(const char *text, int least, int &value)
 
 bool parseOptions(int argc, char **argv, Options &options)
 {
-    enum { kRounds = 1, kWarmup, kSettle, kTimeout, kShowOutput, kTitle };
+    enum { kRounds = 1, kWarmup, kSettle, kTimeout, kShowOutput, kTitle, kEnv };
     static const option longOptions[] = {
         {"rounds", required_argument, nullptr, kRounds},
         {"warmup", required_argument, nullptr, kWarmup},
@@ -304,6 +314,7 @@ bool parseOptions(int argc, char **argv, Options &options)
         {"timeout", required_argument, nullptr, kTimeout},
         {"show-output", no_argument, nullptr, kShowOutput},
         {"title", required_argument, nullptr, kTitle},
+        {"env", required_argument, nullptr, kEnv},
         {nullptr, 0, nullptr, 0},
     };
     // "+": options first, then the programs, whose own words are left alone.
@@ -328,6 +339,9 @@ bool parseOptions(int argc, char **argv, Options &options)
         case kTitle:
             options.title = optarg;
             break;
+        case kEnv:
+            options.environment.emplace_back(optarg);
+            break;
         default:
             ok = false;
             break;
@@ -342,7 +356,22 @@ bool parseOptions(int argc, char **argv, Options &options)
         const std::string name = argv[i];
         if (name.empty() || name.find_first_of(" \t\n") != std::string::npos)
             return false;
-        options.programs.push_back({name, argv[i + 1], argv[i + 2]});
+        options.programs.push_back({name, argv[i + 1], argv[i + 2], {}});
+    }
+    for (const std::string &setting : options.environment) {
+        const std::size_t colon = setting.find(':');
+        const std::size_t equals = setting.find('=', colon == std::string::npos ? 0 : colon);
+        if (colon == std::string::npos || equals == std::string::npos || equals == colon + 1)
+            return false;
+        bool named = false;
+        for (Program &program : options.programs) {
+            if (program.name == setting.substr(0, colon)) {
+                program.environment.push_back(setting.substr(colon + 1));
+                named = true;
+            }
+        }
+        if (!named)
+            return false;
     }
     return !options.title.empty() && !options.programs.empty();
 }

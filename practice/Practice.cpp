@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "practice/Practice.h"
 
-#include <algorithm>
 #include <ctime>
-#include <string>
 
 PracticeStateData PracticeState;
 
@@ -60,7 +58,7 @@ void StartPractice()
     PracticeState.correctCount = 0;
 }
 
-Text NextQuestion()
+Question NextQuestion()
 {
     // With no words loaded there is nothing to choose from, and record 0 is
     // asked about as it stands (an empty verb) rather than failing.
@@ -70,26 +68,14 @@ Text NextQuestion()
     PracticeState.currentWord = static_cast<std::int32_t>(index);
 
     const WordEntry &entry = entryAt(index);
-    const char *prompt;
-    std::int32_t form;
-    if (entry.kind == Verb) {
-        const bool participle = NextRandom() % 2 != 0;
-        prompt = participle ? "Past Participle of\n" : "Past Tense of\n";
-        form = participle ? 2 : 1;
-    } else if (entry.kind == Noun) {
-        // A noun has only its plural to ask for, so no draw is spent on it.
-        prompt = "Plural of\n";
-        form = 1;
-    } else {
-        // Any kind other than verb and noun is an adjective or adverb, even a
-        // value no word file gives today.
-        const bool superlative = NextRandom() % 2 != 0;
-        prompt = superlative ? "Superlative of\n" : "Comparative of\n";
-        form = superlative ? 2 : 1;
-    }
+    // A noun has only its plural to ask for, so no draw is spent on it. Any
+    // kind other than verb and noun is an adjective or adverb, even a value
+    // no word file gives today.
+    const WordKind kind = entry.kind == Verb || entry.kind == Noun ? entry.kind : AdjectiveAdverb;
+    const std::int32_t form = kind == Noun ? 1 : (NextRandom() % 2 != 0 ? 2 : 1);
     PracticeState.askedForm = form;
 
-    return prompt + entry.forms[0];
+    return {kind, form, entry.forms[0]};
 }
 
 AnswerResult CheckAnswer(const Text &answer)
@@ -116,29 +102,5 @@ AnswerResult CheckAnswer(const Text &answer)
     Text feedback = first;
     if (!second.empty())
         feedback += ", " + second + "     ";
-    return {correct, feedback};
-}
-
-Text DescribeResult(const AnswerResult &result)
-{
-    Text description = result.correct ? "Right" : "Wrong";
-    const Text &first = PracticeState.expectedFirst;
-    const Text &second = PracticeState.expectedSecond;
-    if (!first.empty() || !second.empty()) {
-        description += ": " + first;
-        if (!first.empty() && !second.empty())
-            description += " or ";
-        description += second;
-    }
-    description += ". " + std::to_string(PracticeState.correctCount) + " of "
-        + std::to_string(PracticeState.answerCount) + " correct.";
-    return description;
-}
-
-Text AnswerAnnouncement(const AnswerResult &result, const Text &nextQuestion)
-{
-    // The question's line break only sets the word apart on the screen.
-    Text question = nextQuestion;
-    std::replace(question.begin(), question.end(), '\n', ' ');
-    return DescribeResult(result) + " " + question;
+    return {correct, feedback, first, second, PracticeState.correctCount, PracticeState.answerCount};
 }

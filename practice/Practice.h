@@ -6,6 +6,9 @@
 //
 //   window opens  -> StartPractice -> NextQuestion (shown as the question)
 //   OK or Enter   -> CheckAnswer -> (result panel drawn) -> NextQuestion
+//
+// It says what happened, not how to say it: the windows word the question,
+// the verdict and the score in the user's language.
 
 #include "words/WordTable.h"
 
@@ -23,10 +26,25 @@ struct PracticeStateData
 
 extern PracticeStateData PracticeState;
 
+// A question: the form asked for (slot 1 or 2 of a word of that kind) and the
+// word's base form it is asked of.
+struct Question
+{
+    WordKind kind = Verb;
+    std::int32_t form = 1;
+    Text word;
+};
+
+// The judgement of one answer, with all that is needed to tell it: the
+// accepted answers and the score once it is counted.
 struct AnswerResult
 {
     bool correct = false;
-    Text feedbackText;
+    Text feedbackText; // drawn on the result panel as it stands
+    Text expectedFirst; // first accepted answer
+    Text expectedSecond; // second accepted answer; empty when there is none
+    std::int32_t correctCount = 0;
+    std::int32_t answerCount = 0;
 };
 
 // The program's one pseudo-random generator: 64 bits of state, seeded with an
@@ -36,17 +54,8 @@ std::int32_t NextRandom();
 
 // Seeds the generator from the calendar clock and zeroes the score.
 void StartPractice();
-// Picks the next question, records it, and returns its text: the prompt,
-// ending in a line feed, followed by the word's base form.
-Text NextQuestion();
+// Picks the next question, records it, and returns it. Every kind but Verb
+// and Noun is asked as an adjective or adverb.
+Question NextQuestion();
 // Judges the answer against the question last posed and counts it.
 AnswerResult CheckAnswer(const Text &answer);
-
-// The result of the answer last checked in words, for those who cannot see
-// the panel's colours and pie: the verdict, the right answer or answers and
-// the score, as in "Wrong: went or gone. 1 of 2 correct."
-Text DescribeResult(const AnswerResult &result);
-// What a screen reader announces after an answer: the result in words and the
-// question posed next, on one line, as in
-// "Wrong: went or gone. 1 of 2 correct. Past Tense of go".
-Text AnswerAnnouncement(const AnswerResult &result, const Text &nextQuestion);

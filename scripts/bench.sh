@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in Release into build-bench/ and prints their figures:
 # the two windows' work in process (on Qt's offscreen platform), then the
-# start-up time and peak memory of the program against the floor, a minimal
+# start-up time and peak memory of the program, in English and in German
+# (its catalogue and Qt's loaded as well), against the floor, a minimal
 # Qt Widgets window that shows one label, in turns, under an Xvfb of its own. Figures, not pass/fail: it
 # fails only when something cannot be built or run. A few minutes at most.
 #
@@ -176,12 +177,15 @@ echo "(raw: $results/windows.txt)"
 
 echo
 echo "== start-up: exec to window mapped, $rounds rounds in turns after 2 warm-up rounds"
-# The program starts in data/ so that it loads the word lists it ships. The
-# X server, on a display of its own, runs at the same priority.
+# The program starts in data/ so that it loads the word lists it ships, once
+# in English and once in German; the floor has no texts to translate. The X
+# server, on a display of its own, runs at the same priority.
 "${priority[@]}" "$root/scripts/xserver.py" --size 1280x1024x24 --logs "$results/xserver" -- \
     env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$dir/bench/startwatch" \
     --rounds "$rounds" --warmup 2 --settle "$settle_ms" --title "Plexidor English" \
+    --env program:LANGUAGE=en --env program-de:LANGUAGE=de --env floor:LANGUAGE=en \
     program "$root/data" "$dir/app/plexidor-english" \
+    program-de "$root/data" "$dir/app/plexidor-english" \
     floor "$root/data" "$dir/bench/floor_window" | tee "$results/startup.txt"
 
 # --- the compact table ----------------------------------------------------------
@@ -236,5 +240,6 @@ awk '
     }' "$results/windows.txt"
 echo
 echo "start-up and peak memory: medians (min-max) over $rounds rounds in turns, $settle_ms ms after the map;"
-echo "targets: at most 1.10x the floor (a window that shows one label)"
+echo "targets: at most 1.10x the floor (a window that shows one label), in English (program) and in"
+echo "German (program-de)"
 startup_table "$results/startup.txt"

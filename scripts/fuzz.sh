@@ -9,6 +9,9 @@
 # committed files. An input that crashes or breaks a check is kept in
 # build-fuzz/artifacts/ and ends the script with a failure; replay it with
 #   build-fuzz/fuzz/<target> build-fuzz/artifacts/<file>
+#
+# With PLEXIDOR_WARNINGS_AS_ERRORS=ON in the environment (CI sets it) a
+# compiler warning fails the build, as in scripts/build.sh.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
@@ -17,7 +20,8 @@ seconds=${1:-60}
 "$root/scripts/setup.sh"
 build="$root/build-fuzz"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-    -DPLEXIDOR_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
+    -DPLEXIDOR_FUZZ=ON -DBUILD_TESTING=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR:BOOL="${PLEXIDOR_WARNINGS_AS_ERRORS:-OFF}" \
+    >/dev/null
 targets=(fuzz_wordfile fuzz_answer)
 # Only the fuzzers: the rest of this tree is instrumented too but not needed.
 cmake --build "$build" --target "${targets[@]}"

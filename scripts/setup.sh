@@ -19,6 +19,9 @@ usage() {
 run_packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-tools-dev qt6-l10n-tools # lrelease compiles the catalogues into the program
+    qt6-translations-l10n # Qt's own texts (message box buttons) in the same languages
+    gettext # msgfmt translates the desktop entry and the AppStream metainfo
     fonts-liberation2
 )
 
@@ -32,6 +35,7 @@ test_packages=(
     openbox xdotool imagemagick dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     weston qt6-wayland
     orca # tests/e2e/hear_with_orca.py, the check by ear
+    fonts-noto-cjk fonts-noto-ui-core # the glyphs of the languages the package suggests them for (tst_fonts)
 )
 
 set_name=test
@@ -80,18 +84,31 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 
 # Another install, or the unattended upgrades, may hold the package manager's
-# locks: wait for them, up to ten minutes, rather than fail at once.
+# locks: wait for them, up to ten minutes in all (SETUP_LOCK_WAIT seconds),
+# rather than fail at once. apt-get waits for dpkg's lock itself, as long as
+# DPkg::Lock::Timeout says, so each call is given only the time that is left;
+# the package lists' lock, which `apt-get update` takes, it does not wait
+# for, so a call refused that lock is tried again every few seconds until
+# the time is up.
 lock_wait=${SETUP_LOCK_WAIT:-600}
+lock_deadline=""
 apt_get() {
-    local waited=0 output
-    until output=$($sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout="$lock_wait" "$@" 2>&1); do
-        if ! grep -q "Could not get lock\|Unable to acquire\|Unable to lock" <<<"$output" || [ "$waited" -ge "$lock_wait" ]; then
+    local output left said=""
+    [ -n "$lock_deadline" ] || lock_deadline=$(($(date +%s) + lock_wait))
+    while true; do
+        left=$((lock_deadline - $(date +%s)))
+        [ "$left" -gt 0 ] || left=0
+        if output=$($sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout="$left" "$@" 2>&1); then
+            return 0
+        fi
+        left=$((lock_deadline - $(date +%s)))
+        if [ "$left" -le 0 ] || ! grep -q "Could not get lock\|Unable to acquire\|Unable to lock" <<<"$output"; then
             printf '%s\n' "$output" >&2
             return 1
         fi
-        [ "$waited" -eq 0 ] && echo "setup: waiting for another package installation to finish" >&2
-        sleep 5
-        waited=$((waited + 5))
+        [ -n "$said" ] || echo "setup: waiting for another package installation to finish" >&2
+        said=1
+        sleep $((left < 5 ? left : 5))
     done
 }
 

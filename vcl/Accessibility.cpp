@@ -156,8 +156,6 @@ private:
     TButton *button() const { return static_cast<TButton *>(widget()); }
 };
 
-// Asked with each class name from the object's own up to QObject's; the cast
-// answers at the first, before Qt's own factory sees QWidget or QFrame.
 // The announcements are top-level objects of the application, as notifications
 // are, not children of their form: a screen reader then speaks one alone,
 // without the form's title and texts before it each time.
@@ -188,6 +186,8 @@ public:
     }
 };
 
+// Asked with each class name from the object's own up to QObject's; the cast
+// answers at the first, before Qt's own factory sees QWidget or QFrame.
 QAccessibleInterface *accessibleFor(const QString &, QObject *object)
 {
     if (object == qApp)

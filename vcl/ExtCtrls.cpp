@@ -76,6 +76,9 @@ TPaintBox::~TPaintBox()
 void TPaintBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    // Qt's painter lays text out in the application's direction; the box's
+    // own is the one its drawing is meant for.
+    painter.setLayoutDirection(layoutDirection());
     painter.fillRect(rect(), ColorToQColor(clBtnFace, palette()));
     Canvas->SetFont(font());
     Canvas->Paint(painter, [this] {

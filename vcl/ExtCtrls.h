@@ -11,7 +11,8 @@
 // layout space of their own.
 //
 // TPaintBox wraps a plain QWidget with a canvas and OnPaint, on its parent's
-// button face and in its parent's font. The designed platform lets a program
+// button face and in its parent's font; text is laid out in the box's own
+// layout direction. The designed platform lets a program
 // draw on the screen at any time; Qt draws only in paint events. So drawing
 // on the canvas outside OnPaint is kept as a one-shot overlay: the next paint
 // draws it over what OnPaint draws, and later repaints show OnPaint's alone.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/Forms.h"
 
+#include "vcl/FormLayout.h"
 #include "vcl/Text.h"
 
 #include <QApplication>
@@ -55,6 +56,8 @@ TForm::TForm(QWidget *owner)
     setAutoFillBackground(true);
 }
 
+TForm::~TForm() = default;
+
 void TForm::setMaximizeBox(bool on)
 {
     m_maximizeBox = on;
@@ -80,6 +83,14 @@ void TForm::Loaded()
             widget->setFont(font);
         }
     }
+    m_layout = std::make_unique<FormLayout>(this);
+    m_layout->fit();
+}
+
+void TForm::FitToText()
+{
+    if (m_layout)
+        m_layout->fit();
 }
 
 void TForm::placeOnScreen()
@@ -185,6 +196,9 @@ void TForm::bringToFront()
 void TForm::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
+    // A catalogue's layout direction reaches the windows once they exist.
+    if (event->type() == QEvent::LayoutDirectionChange && m_layout)
+        m_layout->place();
     // Only what the window system did: the program's own requests, and
     // their echoes from the window system, must not start another round.
     if (event->type() != QEvent::WindowStateChange || !event->spontaneous())
@@ -256,6 +270,7 @@ bool IsBlockedByModalForm(const QWidget *widget)
 }
 
 // --- TApplication -------------------------------------------------------------
+// Initialize is in Forms_Initialize.cpp (see Forms.h).
 
 TApplication::TApplication()
 {

@@ -36,6 +36,7 @@
 #include <string>
 #include <vector>
 
+class FormLayout;
 class QApplication;
 class QEventLoop;
 
@@ -57,6 +58,7 @@ public:
     Q_ENUM(Position)
 
     explicit TForm(QWidget *owner = nullptr);
+    ~TForm() override;
 
     TNotifyEvent OnActivate;
 
@@ -75,6 +77,11 @@ public:
     bool maximizeBox() const { return m_maximizeBox; }
     void setMaximizeBox(bool on);
 
+    // Makes room for the controls' present texts where they need more than
+    // the design gave them, and never takes room away (vcl/FormLayout.h).
+    // Loaded does it for the texts the description set.
+    void FitToText();
+
     // The frame of the platform the windows were designed on: the outer
     // sizes in the form descriptions are the client sizes plus this.
     static constexpr int kFrameWidth = 8;
@@ -83,7 +90,9 @@ public:
 protected:
     // Completes the form once its description is loaded: fonts designed in
     // points become pixel heights at 96 pixels per inch, as the designed
-    // platform does, so that text fits the designed sizes on every screen.
+    // platform does, so that text fits the designed sizes on every screen;
+    // the controls' designed geometry is kept, made room for their texts
+    // and mirrored for a language written from right to left.
     void Loaded();
 
     void closeEvent(QCloseEvent *event) override;
@@ -110,6 +119,7 @@ private:
     TForm *m_owner = nullptr;
     TForm *m_dialog = nullptr;
     bool m_followsMinimise = false;
+    std::unique_ptr<FormLayout> m_layout;
 };
 
 // True when a modal form other than the widget's own window is open: the
@@ -132,8 +142,10 @@ public:
     // abort the program: instead the one line `unreachable` (naming the
     // program and what could not be opened) is printed, alone, and the
     // program ends with status 1. Whether there is a display to try at all is
-    // the caller's to decide, before this. (In vcl/Startup.cpp, above the
-    // controls and the accessibility factory that it sets up.)
+    // the caller's to decide, before this. Defined in
+    // vcl/Forms_Initialize.cpp, not Forms.cpp: it sets up the accessibility
+    // factory and the focus style, which know the forms and the controls, so
+    // it stands above them, apart from the rest of the forms.
     void Initialize();
     void Initialize(int &argc, char **argv, const std::string &unreachable = {});
 

@@ -3,13 +3,11 @@
 
 // The string grid: a table of texts, addressed column first.
 //
-// TStringGrid wraps QTableView over a model of its own that keeps the texts
-// as bytes, two flat lists of them (the texts and what each cell holds), so
-// a grid of a thousand rows costs two strings per cell and no item objects;
-// texts are decoded for display only when a cell is painted or read by a
-// screen reader. Qt's table view gives the keys, the mouse, scrolling the
-// current cell into view and, above all, the table that screen readers
-// read. Reproduced: the column and row counts (a row count below 1 gives 1
+// TStringGrid wraps QTableView over a model that keeps the texts as bytes
+// (StringGridModel.h) and a delegate that draws the cells as the designed
+// grid does (GridCellDelegate.h). Qt's table view gives the keys, the mouse,
+// scrolling the current cell into view and, above all, the table that
+// screen readers read. Reproduced: the column and row counts (a row count below 1 gives 1
 // row; rows beyond the count are gone), one default width for every column
 // and one default height for every row, grid lines of one width at every
 // scale, no header row or column, cells that cannot be edited, one selected
@@ -18,7 +16,8 @@
 // columns that never scroll sideways, so none is ever shown cut at its left
 // edge. Columns run from left to right whatever the language: the grid
 // shows tables of English words. Left out: fixed rows and columns, drawing
-// events, editing, selecting a range.
+// events, editing, selecting a range, and the first row shown and a cell's
+// rectangle, which the view itself tells (rowAt, visualRect).
 
 #include "vcl/Classes.h"
 
@@ -56,19 +55,12 @@ public:
     void setCurrentCol(int col) { moveTo(col, currentRow()); }
     int currentRow() const;
     void setCurrentRow(int row) { moveTo(currentCol(), row); }
-    // The first row shown.
-    int topRow() const;
-    // Where a cell is drawn in the viewport, without its grid lines; empty
-    // for a cell outside the grid.
-    QRect CellRect(int col, int row) const;
-
     std::string cell(int col, int row) const;
     // Writes outside the grid's rows and columns are dropped.
     void setCell(int col, int row, std::string text);
     // What a cell holds, said to screen readers beside its text ("past
     // tense"); not drawn. It belongs to the cell, not to its text: writing
     // the text keeps it.
-    std::string cellDescription(int col, int row) const;
     void setCellDescription(int col, int row, std::string text);
 
     Property<TStringGrid, int, &TStringGrid::colCount, &TStringGrid::setColCount> ColCount {this};
@@ -79,7 +71,6 @@ public:
     ReadOnlyProperty<TStringGrid, int, &TStringGrid::outerWidth> Width {this};
     Property<TStringGrid, int, &TStringGrid::currentCol, &TStringGrid::setCurrentCol> Col {this};
     Property<TStringGrid, int, &TStringGrid::currentRow, &TStringGrid::setCurrentRow> Row {this};
-    ReadOnlyProperty<TStringGrid, int, &TStringGrid::topRow> TopRow {this};
 
     // Cells[col][row], read and written as the program's bytes.
     class CellRef

@@ -2,11 +2,12 @@
 #include "vcl/Text.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 
 QString ToDisplayString(std::string_view bytes)
 {
     // Qt's decoder shows anything that is not UTF-8 as U+FFFD.
-    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    return QString::fromUtf8(QByteArrayView(bytes));
 }
 
 std::string FromTypedString(const QString &text)

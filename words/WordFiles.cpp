@@ -319,15 +319,13 @@ void LoadWordFiles(const WordFileReporter &report)
         const char *name = kWordFileNames[position];
         std::FILE *file = openWordFile(name);
         if (!file) {
-            report({"File error", name});
+            report({WordFileProblem::CannotOpen, name});
             continue;
         }
         const ReadOutcome outcome = AppendWordEntries(file, static_cast<WordKind>(position));
         std::fclose(file);
         if (outcome == ReadOutcome::TableFull) {
-            const std::string text
-                = "Only the first " + std::to_string(kMaxWords) + " words are used: reading stopped in " + name + ".";
-            report({"Too many words", text});
+            report({WordFileProblem::TooManyWords, name});
             return;
         }
     }

@@ -36,17 +36,22 @@ enum class ReadOutcome {
 // says so, at the first such piece that does not fit.
 ReadOutcome AppendWordEntries(std::FILE *file, WordKind kind);
 
-// Something the user must be told about the word files, as one message box.
+// Something the user must be told about the word files, as one message box;
+// the main window words it.
+enum class WordFileProblem {
+    CannotOpen, // the file could not be opened
+    TooManyWords, // the table ran full: only the first kMaxWords words are used
+};
 struct WordFileMessage
 {
-    Text caption;
-    Text text;
+    WordFileProblem problem = WordFileProblem::CannotOpen;
+    Text fileName; // the file that could not be opened, or where reading stopped
 };
 using WordFileReporter = std::function<void(const WordFileMessage &message)>;
 
 // Reads the three word files into the table. A file that cannot be opened is
-// reported as a "File error" naming it; when the table runs full, one report
-// says where reading stopped. Reports are made one at a time, in file order,
+// reported naming it; when the table runs full, one report says where
+// reading stopped. Reports are made one at a time, in file order,
 // as reading reaches them, so a caller that shows each in a modal box shows
 // them as the reading goes. The program goes on with what could be read.
 void LoadWordFiles(const WordFileReporter &report);

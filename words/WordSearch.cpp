@@ -21,10 +21,3 @@ std::vector<int> SearchWords(const Text &searchText)
     }
     return matches;
 }
-
-Text SearchAnnouncement(std::size_t matchCount)
-{
-    if (matchCount == 0)
-        return "No words found";
-    return std::to_string(matchCount) + (matchCount == 1 ? " word found" : " words found");
-}

@@ -7,12 +7,11 @@
 //                   -> WordMatches for every word, in table order
 //                   -> the matches' indices, which the main window lists
 //                      (or "No words found" when there are none)
-//                   -> SearchAnnouncement(how many), what a screen reader
-//                      hears while the focus stays in the search box
+//                   -> how many, which the main window announces to a
+//                      screen reader while the focus stays in the search box
 
 #include "words/WordTable.h"
 
-#include <cstddef>
 #include <vector>
 
 // True when the text occurs, byte for byte, in form slot 0 or 1 of the entry,
@@ -22,7 +21,3 @@ bool WordMatches(const Text &searchText, int index);
 // The indices of every matching word, in table order; empty when none
 // matches. Changes neither the table nor the search text.
 std::vector<int> SearchWords(const Text &searchText);
-
-// What a search found, in words: "No words found", "1 word found",
-// "6 words found".
-Text SearchAnnouncement(std::size_t matchCount);

@@ -23,16 +23,3 @@ void SortWords()
         }
     }
 }
-
-Text FormName(WordKind kind, int slot)
-{
-    static const char *const verb[] = {"base form", "past tense", "past participle"};
-    static const char *const noun[] = {"singular", "plural", ""};
-    static const char *const comparison[] = {"positive", "comparative", "superlative"};
-    if (slot < 0 || slot > 2)
-        return {};
-    // Every kind but the two tested for is an adjective or adverb, as in
-    // the grid's kind column.
-    const char *const *names = kind == Verb ? verb : kind == Noun ? noun : comparison;
-    return names[slot];
-}

@@ -34,11 +34,6 @@ struct WordEntry
     WordKind kind = Verb;
 };
 
-// What the form in the slot is, for those who cannot see which column it
-// stands in: "base form", "past tense", "plural", "superlative"...; empty
-// for the third slot of a noun, which has no form there.
-Text FormName(WordKind kind, int slot);
-
 inline constexpr int kMaxWords = 1000;
 
 extern WordEntry WordTable[kMaxWords];

@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/Platform.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QTest>
 
@@ -103,6 +104,8 @@ private Q_SLOTS:
     void unreachableWindowSystemIsOneLine();
     void outputToAClosedPipeEndsQuietly_data();
     void outputToAClosedPipeEndsQuietly();
+    void outputThatCannotBeWrittenFails_data();
+    void outputThatCannotBeWrittenFails();
 };
 
 void TestCommandLine::choice_data()
@@ -398,6 +401,40 @@ void TestCommandLine::outputToAClosedPipeEndsQuietly()
     QVERIFY2(!WIFSIGNALED(status), qPrintable(QString("ended by signal %1").arg(WTERMSIG(status))));
     QCOMPARE(WEXITSTATUS(status), 0);
     QCOMPARE(said, QByteArray());
+#endif
+}
+
+// Output to a device that takes no byte, as a full disk: the program fails
+// with 1, whatever it would have ended with, so that a script that saves the
+// help or the version does not go on without it.
+void TestCommandLine::outputThatCannotBeWrittenFails_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<bool>("toStandardError");
+    QTest::newRow("--help") << QString("--help") << false;
+    QTest::newRow("--version") << QString("--version") << false;
+    QTest::newRow("a refused argument") << QString("--no-such-option") << true;
+}
+
+void TestCommandLine::outputThatCannotBeWrittenFails()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows has no device that is always full");
+#else
+    QFETCH(QString, argument);
+    QFETCH(bool, toStandardError);
+    const QString full = QStringLiteral("/dev/full");
+    if (!QFile::exists(full))
+        QSKIP("no /dev/full on this system");
+    QProcess process;
+    if (toStandardError)
+        process.setStandardErrorFile(full);
+    else
+        process.setStandardOutputFile(full);
+    process.start(QStringLiteral(PLEXIDOR_PROGRAM_PATH), {argument});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
 #endif
 }
 

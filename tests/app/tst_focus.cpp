@@ -7,6 +7,7 @@
 // looks exactly as when Tab brought it there.
 
 #include "fixtures/ProgramFixture.h"
+#include "tests/support/Contrast.h"
 #include "tests/support/MessageBoxCatcher.h"
 
 #include <QApplication>
@@ -17,39 +18,33 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
-
-// Relative luminance and contrast ratio as the accessibility guidelines
-// define them, written here from their text: an sRGB channel c (0 to 1) is
-// c / 12.92 up to 0.03928 and ((c + 0.055) / 1.055) ^ 2.4 above; luminance
-// weighs red, green and blue 0.2126, 0.7152 and 0.0722; the ratio is
-// (lighter + 0.05) / (darker + 0.05). Checked against published ratios below.
-double wcagLuminance(QRgb rgb)
-{
-    const auto channel = [](int value) {
-        const double c = value / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
-}
-
-double wcagContrast(QRgb a, QRgb b)
-{
-    const double la = wcagLuminance(a), lb = wcagLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // The mark of the focus: the pixels that differ between the control shown
 // with and without the focus.
 struct FocusMark
 {
     int pixels = 0;
-    int thickness = 0; // across the left edge, half way down
+    // Across each edge half way along it: how far in from the shot's edge
+    // the mark starts, and how many pixels it is thick there. A frame drawn
+    // a pixel off on one side shows as that side's distance.
+    struct Band
+    {
+        int in = 0;
+        int thickness = 0;
+        bool operator==(const Band &other) const { return in == other.in && thickness == other.thickness; }
+    };
+    Band left, top, right, bottom;
     double againstUnfocused = 21; // the least contrast of a pixel with itself unfocused
     double againstBeside = 21; // the least with an unmarked pixel among its eight neighbours
 };
+
+// As QCOMPARE prints a band that differs.
+char *toString(const FocusMark::Band &band)
+{
+    return QTest::toString(QStringLiteral("%1 in, %2 thick").arg(band.in).arg(band.thickness));
+}
 
 FocusMark measureMark(const QImage &focused, const QImage &unfocused)
 {
@@ -57,24 +52,39 @@ FocusMark measureMark(const QImage &focused, const QImage &unfocused)
     if (focused.size() != unfocused.size() || focused.isNull())
         return mark;
     const auto marked = [&](int x, int y) { return focused.pixel(x, y) != unfocused.pixel(x, y); };
-    for (int x = 0, y = focused.height() / 2; x < focused.width(); ++x) {
-        if (marked(x, y))
-            ++mark.thickness;
-        else if (mark.thickness > 0)
-            break;
-    }
+    // From (x, y) a step of (dx, dy) at a time, until the first run of
+    // marked pixels ends.
+    const auto band = [&](int x, int y, int dx, int dy) {
+        FocusMark::Band found;
+        for (; focused.rect().contains(x, y); x += dx, y += dy) {
+            if (marked(x, y))
+                ++found.thickness;
+            else if (found.thickness > 0)
+                break;
+            else
+                ++found.in;
+        }
+        return found;
+    };
+    const int midX = focused.width() / 2, midY = focused.height() / 2;
+    mark.left = band(0, midY, 1, 0);
+    mark.right = band(focused.width() - 1, midY, -1, 0);
+    mark.top = band(midX, 0, 0, 1);
+    mark.bottom = band(midX, focused.height() - 1, 0, -1);
     for (int y = 0; y < focused.height(); ++y) {
         for (int x = 0; x < focused.width(); ++x) {
             if (!marked(x, y))
                 continue;
             ++mark.pixels;
             const QRgb pixel = focused.pixel(x, y);
-            mark.againstUnfocused = std::min(mark.againstUnfocused, wcagContrast(pixel, unfocused.pixel(x, y)));
+            mark.againstUnfocused
+                = std::min(mark.againstUnfocused, ContrastRatio(QColor(pixel), QColor(unfocused.pixel(x, y))));
             for (int dy = -1; dy <= 1; ++dy) {
                 for (int dx = -1; dx <= 1; ++dx) {
                     const QPoint beside(x + dx, y + dy);
                     if (focused.rect().contains(beside) && !marked(beside.x(), beside.y()))
-                        mark.againstBeside = std::min(mark.againstBeside, wcagContrast(pixel, focused.pixel(beside)));
+                        mark.againstBeside
+                            = std::min(mark.againstBeside, ContrastRatio(QColor(pixel), QColor(focused.pixel(beside))));
                 }
             }
         }
@@ -111,7 +121,7 @@ QImage shot(QWidget *control)
 QImage shotOfFirstCell()
 {
     TStringGrid *grid = Form1->StringGrid1;
-    const QRect cell = grid->CellRect(0, 0);
+    const QRect cell = grid->visualRect(grid->model()->index(0, 0)).adjusted(0, 0, -1, -1);
     return shot(Form1, QRect(grid->viewport()->mapTo(Form1, cell.topLeft()), cell.size()));
 }
 
@@ -137,8 +147,6 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
-    void oracleGivesPublishedRatios_data();
-    void oracleGivesPublishedRatios();
     void focusMarkStandsOut_data();
     void focusMarkStandsOut();
     void finishGivenBackLooksAsByTab();
@@ -158,30 +166,6 @@ void TestFocus::init()
 void TestFocus::cleanup()
 {
     m_program.reset();
-}
-
-void TestFocus::oracleGivesPublishedRatios_data()
-{
-    QTest::addColumn<QColor>("a");
-    QTest::addColumn<QColor>("b");
-    QTest::addColumn<double>("ratio");
-
-    QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
-    QTest::newRow("the same colour") << QColor(0x80, 0x80, 0x80) << QColor(0x80, 0x80, 0x80) << 1.0;
-    QTest::newRow("#777777 on white") << QColor(0x77, 0x77, 0x77) << QColor(Qt::white) << 4.48;
-    QTest::newRow("#767676 on white") << QColor(0x76, 0x76, 0x76) << QColor(Qt::white) << 4.54;
-    QTest::newRow("red on white") << QColor(Qt::red) << QColor(Qt::white) << 4.00;
-    QTest::newRow("blue on white") << QColor(Qt::blue) << QColor(Qt::white) << 8.59;
-    QTest::newRow("#008000 on white") << QColor(0, 0x80, 0) << QColor(Qt::white) << 5.14;
-    QTest::newRow("white on black, either way") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
-}
-
-void TestFocus::oracleGivesPublishedRatios()
-{
-    QFETCH(QColor, a);
-    QFETCH(QColor, b);
-    QFETCH(double, ratio);
-    QCOMPARE(std::round(wcagContrast(a.rgb(), b.rgb()) * 100) / 100, ratio);
 }
 
 // Each control that takes the focus, on both faces. The mark is what differs
@@ -263,7 +247,11 @@ void TestFocus::focusMarkStandsOut()
     QVERIFY2(mark.pixels > 0, "the focus shows nowhere");
     QVERIFY2(mark.againstUnfocused >= 3, qPrintable(QString::number(mark.againstUnfocused)));
     QVERIFY2(mark.againstBeside >= 3, qPrintable(QString::number(mark.againstBeside)));
-    QCOMPARE(mark.thickness, thickness);
+    // A ring as thick on every side, and as far in.
+    QCOMPARE(mark.left.thickness, thickness);
+    QCOMPARE(mark.top, mark.left);
+    QCOMPARE(mark.right, mark.left);
+    QCOMPARE(mark.bottom, mark.left);
 }
 
 // Tabbed to Finish and pressed with Space, the practice window keeps Finish

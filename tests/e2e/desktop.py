@@ -215,6 +215,24 @@ class WaylandDesktop(Desktop):
 
     SOCKET = "wayland-plexidor"
     BACKGROUND = (0x20, 0x40, 0x60)
+    # Weston's output fills the screen but for a strip at the right, where
+    # the pointer can leave weston's window and come back. Weston at times
+    # takes in no pointer move at all while the pointer stays inside its
+    # window since it started (its pointer stays at the top left however
+    # the X pointer moves: about one start in two on a machine here); once
+    # the pointer has come in from outside, it follows.
+    MARGIN = 16
+
+    def __init__(self):
+        super().__init__()
+        self.server.size = f"{SCREEN_WIDTH + self.MARGIN}x{SCREEN_HEIGHT}x24"
+
+    def screenshot(self):
+        """What weston shows, without the strip beside it."""
+        raw = subprocess.run(["import", "-window", "root", "-crop", f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}+0+0",
+                              "-depth", "8", "rgb:-"], env=self.env, capture_output=True, check=True,
+                             timeout=TIMEOUT).stdout
+        return Screenshot(raw, SCREEN_WIDTH, SCREEN_HEIGHT)
 
     def _session(self):
         return []  # weston needs the session bus, so it starts after it
@@ -242,11 +260,23 @@ class WaylandDesktop(Desktop):
         self.output = wait_until(output, what="weston's output window")
         socket = os.path.join(self.env["XDG_RUNTIME_DIR"], self.SOCKET)
         wait_until(lambda: os.path.exists(socket), what="weston's socket")
-        # Ready once its shell has drawn the background.
-        wait_until(lambda: self.screenshot().pixel(8, 8) == self.BACKGROUND,
-                   what="weston's desktop")
+        # Ready once its shell has drawn the background, which it draws
+        # whole: seen at either of two places far apart, since weston draws
+        # its pointer over one of them at times (the top left, before the
+        # pointer first moves).
+        def background():
+            shot = self.screenshot()
+            return self.BACKGROUND in (shot.pixel(8, 8), shot.pixel(SCREEN_WIDTH // 2, SCREEN_HEIGHT // 2))
+        wait_until(background, what="weston's desktop")
+        # Each try takes the X pointer out of weston's window, into the strip
+        # beside it, and back in at the bottom right, until weston's pointer
+        # has left the top left.
+        def pointer_taken():
+            self.xdotool("mousemove", SCREEN_WIDTH + self.MARGIN // 2, SCREEN_HEIGHT - 1)
+            self.xdotool("mousemove", SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1)
+            return self.screenshot().pixel(8, 8) == self.BACKGROUND
+        wait_until(pointer_taken, what="weston to take in the pointer")
         # Xvfb has no window manager to give weston's window the keyboard.
-        self.xdotool("mousemove", SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1)
         self.xdotool("windowfocus", "--sync", self.output)
 
     def wait_active(self, program, title):
@@ -265,6 +295,20 @@ class WaylandDesktop(Desktop):
         env.update(WAYLAND_DISPLAY=self.SOCKET, QT_QPA_PLATFORM="wayland", XDG_SESSION_TYPE="wayland",
                    WAYLAND_DEBUG="client")
         return env
+
+    def click(self, x, y):
+        """Weston passes a pointer move on to the program in its own time: a
+        click sent before the program has heard the pointer arrive is taken
+        where the pointer was before. So the button is pressed only once the
+        program's protocol log shows a pointer event it did not show before
+        the move."""
+        def pointer_events():
+            with open(os.path.join(self.folder, "program.log"), errors="replace") as log:
+                return len(_POINTER_EVENT.findall(log.read()))
+        seen = pointer_events()
+        self.xdotool("mousemove", x, y)
+        wait_until(lambda: pointer_events() > seen, what=f"the program to hear the pointer move to {x}, {y}")
+        self.xdotool("click", 1)
 
     def requests(self):
         """The requests the program sent, from its protocol log, in order."""
@@ -310,6 +354,11 @@ class WaylandDesktop(Desktop):
 #   [1234.567] {Default Queue}  -> xdg_surface#21.get_toplevel(new id xdg_toplevel#22)
 _REQUEST = re.compile(r"\]\s+(?:\{[^}]*\}\s+)?-> (\w+[@#]\d+)\.(\w+)\((.*)\)\s*$")
 _ARGUMENT = re.compile(r'\s*(?:"((?:[^"\\]|\\.)*)"|new id (\w+[@#]\d+)|(\w+[@#]\d+)|(nil)|([^,]*))\s*(?:,|$)')
+
+
+# A pointer event the program received, in its protocol log (an event line
+# has no arrow): "[1234.567]  wl_pointer@12.motion(1234, 100.0, 20.0)".
+_POINTER_EVENT = re.compile(r"^\[[^\]]*\]\s+(?:\{[^}]*\}\s+)?wl_pointer[@#]\d+\.(?:enter|motion)\(", re.M)
 
 
 def protocol_requests(text):
@@ -369,9 +418,12 @@ def reddish(r, g, b):
 class Program:
     """The built program, started in a folder of word files."""
 
-    def __init__(self, desktop, folder):
+    def __init__(self, desktop, folder, language=None):
         self.desktop = desktop
-        self.process = desktop._spawn([PROGRAM], "program", cwd=folder, env=desktop.program_env())
+        env = dict(desktop.program_env())
+        if language is not None:
+            env["LANGUAGE"] = language
+        self.process = desktop._spawn([PROGRAM], "program", cwd=folder, env=env)
 
     def window(self, title, timeout=TIMEOUT):
         """The X window of a visible top-level window of the program, by title."""
@@ -506,15 +558,16 @@ class DesktopTest(unittest.TestCase):
             type(self).failed = True
         return result
 
-    def start_program(self, verbs=b"", nouns=b"", adjadv=b"", missing=()):
-        """Starts the program on word files of the test's own, and waits for
-        its main window to be active."""
+    def start_program(self, verbs=b"", nouns=b"", adjadv=b"", missing=(), language=None):
+        """Starts the program on word files of the test's own, in the
+        desktop's language or the one LANGUAGE names, and waits for its main
+        window to be active."""
         folder = tempfile.mkdtemp(dir=self.desktop.folder)
         for name, text in (("verbs.pxd", verbs), ("nouns.pxd", nouns), ("adjadv.pxd", adjadv)):
             if name not in missing:
                 with open(os.path.join(folder, name), "wb") as file:
                     file.write(text)
-        program = Program(self.desktop, folder)
+        program = Program(self.desktop, folder, language)
         self.addCleanup(self._end, program)
         if not missing:
             self.desktop.wait_active(program, "Plexidor English")

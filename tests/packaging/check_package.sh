@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: MIT
 # Checks what a user gets: installs into a scratch prefix, builds the Debian
 # package, unpacks it into a scratch root, validates the desktop entry, the
-# metainfo and the manual page, and starts the unpacked program the way its
-# desktop entry says. When lintian is installed the package must draw no
+# metainfo and the manual page, checks that the entry and the metainfo speak
+# every language of packaging/po, and starts the unpacked program the way its
+# desktop entry says, and once in German, when it must read Qt's German
+# catalogue too. When lintian is installed the package must draw no
 # error and no warning from it; when Xvfb is, the program's window must carry
 # an icon and the WM_CLASS its desktop entry names.
 #
@@ -44,7 +46,9 @@ validate() { # desktop entry, metainfo
 # Prints how the traced opens of NAME in LOG ended: "ok", the error name
 # (ENOENT, ...), or nothing while none has ended yet.
 open_outcome() { # log name
-    sed -nE "s/^openat\([^,]*, \"$2\", .*\) = ([0-9]+|-1 ([A-Z]+) .*)$/\1/p" "$1" | tail -n 1 |
+    local name
+    name=$(sed 's/[][\.*^$/]/\\&/g' <<<"$2")
+    sed -nE "s/^openat\([^,]*, \"$name\", .*\) = ([0-9]+|-1 ([A-Z]+) .*)$/\1/p" "$1" | tail -n 1 |
         sed -E 's/^[0-9]+$/ok/; s/^-1 ([A-Z]+) .*/\1/'
 }
 
@@ -158,7 +162,10 @@ done < <(sed 's/([^)]*)//g; s/[,|]/\n/g' <<<"$depends" | awk 'NF { print $1 }')
 for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 fonts-liberation2; do
     [[ "$met" == *" $package "* ]] || fail "Depends lacks $package, by name or by what it provides: $depends"
 done
-[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "Recommends is '$(dpkg-deb -f "$deb" Recommends)', not qt6-wayland"
+recommends="qt6-wayland, qt6-translations-l10n"
+[ "$(dpkg-deb -f "$deb" Recommends)" = "$recommends" ] || fail "Recommends is '$(dpkg-deb -f "$deb" Recommends)', not $recommends"
+suggests="fonts-noto-cjk, fonts-noto-ui-core"
+[ "$(dpkg-deb -f "$deb" Suggests)" = "$suggests" ] || fail "Suggests is '$(dpkg-deb -f "$deb" Suggests)', not $suggests"
 [ "$(dpkg-deb -f "$deb" Package)" = plexidor-english ] || fail "package name is $(dpkg-deb -f "$deb" Package)"
 version=$(dpkg-deb -f "$deb" Version)
 
@@ -185,6 +192,43 @@ exec_line=$(desktop_value "$entry" Exec)
 wm_class=$(desktop_value "$entry" StartupWMClass)
 [ "$wm_class" = "$(basename "$exec_line")" ] || fail "StartupWMClass=$wm_class is not the program's class"
 
+echo "== the entry and the metainfo in the program's languages"
+# Every language of packaging/po/LINGUAS says what the program is and does in
+# its own words; the name is the product's in all of them.
+metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
+english_comment=$(desktop_value "$entry" Comment)
+english_generic=$(desktop_value "$entry" GenericName)
+! grep -q '^Name\[' "$entry" || fail "the entry translates its Name: $(grep '^Name\[' "$entry" | head -n 1)"
+while read -r language; do
+    [ -n "$language" ] || continue
+    for key in GenericName Comment Keywords; do
+        value=$(desktop_value "$entry" "$key\[$language\]")
+        [ -n "$value" ] || fail "the entry has no $key[$language]"
+    done
+    [ "$(desktop_value "$entry" "Comment\[$language\]")" != "$english_comment" ] \
+        || fail "Comment[$language] is the English one"
+    [ "$(desktop_value "$entry" "GenericName\[$language\]")" != "$english_generic" ] \
+        || fail "GenericName[$language] is the English one"
+    grep -q "<summary xml:lang=\"$language\">[^<]" "$metainfo" || fail "the metainfo has no summary in $language"
+    paragraphs=$(grep -c "<p xml:lang=\"$language\">" "$metainfo" || true)
+    [ "$paragraphs" -ge 3 ] || fail "the metainfo's description has $paragraphs paragraph(s) in $language, not 3"
+done <"$(dirname "$0")/../../packaging/po/LINGUAS"
+echo "GenericName[de]=$(desktop_value "$entry" 'GenericName\[de\]')"
+echo "Comment[ar]=$(desktop_value "$entry" 'Comment\[ar\]')"
+sed -n 's/^ *<summary xml:lang="zh_CN">\(.*\)<\/summary>/summary (zh_CN): \1/p' "$metainfo"
+
+# Qt's own texts (the message boxes' buttons) come from Qt's catalogues,
+# which the package recommends: they lie where the program's Qt looks.
+qt_translations=$(/usr/lib/qt6/bin/qtpaths6 --query QT_INSTALL_TRANSLATIONS 2>/dev/null || true)
+if [ -n "$qt_translations" ]; then
+    for language in de ar zh_CN; do
+        catalogue=$qt_translations/qtbase_$language.qm
+        owner=$(dpkg-query -S "$catalogue" 2>/dev/null | cut -d: -f1 || true)
+        [ "$owner" = qt6-translations-l10n ] \
+            || fail "$catalogue, where the program looks, is not qt6-translations-l10n's (owner: ${owner:-none})"
+    done
+fi
+
 echo "== the manual page and the changelog"
 manual=$root/usr/share/man/man1/plexidor-english.1.gz
 gzip -t "$manual" || fail "the manual page is not a gzip file"
@@ -208,6 +252,14 @@ answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root$exec_line" 
 
 echo "== started as the desktop entry says"
 run_traced "$root$path" "$root$exec_line" "$work/run.log" verbs.pxd=ok nouns.pxd=ok adjadv.pxd=ok
+
+# In German it reads Qt's own catalogue of German too, from where the
+# package that it recommends puts it.
+if [ -n "$qt_translations" ]; then
+    echo "== started in German"
+    LANGUAGE=de run_traced "$root$path" "$root$exec_line" "$work/german.log" verbs.pxd=ok \
+        "$qt_translations/qtbase_de.qm=ok"
+fi
 
 # The same program started elsewhere finds no word list: proof that the
 # trace tells the two apart. The first "File error" box is modal, so only the

@@ -78,8 +78,6 @@ private Q_SLOTS:
     void startPracticeZeroesScoreAndSeedsFromClock();
     void resultInWords_data();
     void resultInWords();
-    void announcementReadsAsOneLine_data();
-    void announcementReadsAsOneLine();
 };
 
 void TestPractice::generatorFollowsTheFormula_data()
@@ -123,25 +121,22 @@ void TestPractice::questionByKindAndDraws_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QByteArrayList>("baseForms");
     QTest::addColumn<int>("draws");
-    QTest::addColumn<QByteArray>("evenPrompt");
-    QTest::addColumn<QByteArray>("oddPrompt");
+    QTest::addColumn<int>("askedAs"); // the kind the question is posed for
 
     const QByteArrayList three {"alpha", "beta", "gamma"};
-    const QByteArray tense("Past Tense of\n"), participle("Past Participle of\n");
-    const QByteArray comparative("Comparative of\n"), superlative("Superlative of\n");
-    const QByteArray plural("Plural of\n");
+    const int verb = Verb, noun = Noun, comparison = AdjectiveAdverb;
 
-    QTest::newRow("verbs") << int(Verb) << three << 2 << tense << participle;
-    QTest::newRow("nouns") << int(Noun) << three << 1 << plural << plural;
-    QTest::newRow("adjectives and adverbs") << int(AdjectiveAdverb) << three << 2 << comparative << superlative;
-    QTest::newRow("kind 7 reads as adjective") << 7 << three << 2 << comparative << superlative;
-    QTest::newRow("kind -1 reads as adjective") << -1 << three << 2 << comparative << superlative;
-    QTest::newRow("one verb still draws an index") << int(Verb) << QByteArrayList {"go"} << 2 << tense << participle;
-    QTest::newRow("one noun") << int(Noun) << QByteArrayList {"man"} << 1 << plural << plural;
-    QTest::newRow("empty base form") << int(Verb) << QByteArrayList {""} << 2 << tense << participle;
+    QTest::newRow("verbs") << verb << three << 2 << verb;
+    QTest::newRow("nouns") << noun << three << 1 << noun;
+    QTest::newRow("adjectives and adverbs") << comparison << three << 2 << comparison;
+    QTest::newRow("kind 7 reads as adjective") << 7 << three << 2 << comparison;
+    QTest::newRow("kind -1 reads as adjective") << -1 << three << 2 << comparison;
+    QTest::newRow("one verb still draws an index") << verb << QByteArrayList {"go"} << 2 << verb;
+    QTest::newRow("one noun") << noun << QByteArrayList {"man"} << 1 << noun;
+    QTest::newRow("empty base form") << verb << QByteArrayList {""} << 2 << verb;
     // Nothing to pick from: no index is drawn and the cleared record 0 is
     // asked about as a verb with no base form.
-    QTest::newRow("empty table") << int(Verb) << QByteArrayList {} << 1 << tense << participle;
+    QTest::newRow("empty table") << verb << QByteArrayList {} << 1 << verb;
 }
 
 void TestPractice::questionByKindAndDraws()
@@ -149,8 +144,7 @@ void TestPractice::questionByKindAndDraws()
     QFETCH(int, kind);
     QFETCH(QByteArrayList, baseForms);
     QFETCH(int, draws);
-    QFETCH(QByteArray, evenPrompt);
-    QFETCH(QByteArray, oddPrompt);
+    QFETCH(int, askedAs);
 
     ResetProgramState();
     for (const QByteArray &base : baseForms)
@@ -158,30 +152,31 @@ void TestPractice::questionByKindAndDraws()
     const bool indexDrawn = !baseForms.isEmpty();
     const bool formDrawn = draws > int(indexDrawn);
 
-    QSet<QByteArray> promptsSeen;
+    QSet<int> formsSeen;
     QSet<int> wordsSeen;
     for (std::uint32_t i = 0; i < 64; ++i) {
         const std::uint32_t seed = i * 2654435761u;
         SeedRandom(seed);
-        const Text question = NextQuestion();
+        const Question question = NextQuestion();
 
         ReferenceRandom reference(seed);
         const int word = indexDrawn ? reference.next() % int(baseForms.size()) : 0;
         const bool odd = formDrawn && reference.next() % 2 != 0;
-        const QByteArray prompt = odd ? oddPrompt : evenPrompt;
         const QByteArray base = indexDrawn ? baseForms[word] : QByteArray();
 
         QCOMPARE(PracticeState.currentWord, word);
         QCOMPARE(PracticeState.askedForm, odd ? 2 : 1);
-        QCOMPARE(QByteArray::fromStdString(question), prompt + base);
+        QCOMPARE(int(question.kind), askedAs);
+        QCOMPARE(question.form, odd ? 2 : 1);
+        QCOMPARE(QByteArray::fromStdString(question.word), base);
         // The question took exactly the expected number of draws.
         QCOMPARE(NextRandom(), reference.next());
 
-        promptsSeen.insert(prompt);
+        formsSeen.insert(question.form);
         wordsSeen.insert(word);
     }
     // The seeds reach both parities and every word, so each branch was taken.
-    QCOMPARE(promptsSeen.size(), evenPrompt == oddPrompt ? 1 : 2);
+    QCOMPARE(formsSeen.size(), formDrawn ? 2 : 1);
     QCOMPARE(wordsSeen.size(), std::max(1, int(baseForms.size())));
 }
 
@@ -194,9 +189,9 @@ void TestPractice::sameSeedSameQuestions()
         SeedRandom(20240601);
         QList<QByteArray> asked;
         for (int i = 0; i < 30; ++i) {
-            const Text question = NextQuestion();
-            asked << QByteArray::fromStdString(question) + '#' + QByteArray::number(PracticeState.currentWord) + '#'
-                    + QByteArray::number(PracticeState.askedForm);
+            const Question question = NextQuestion();
+            asked << QByteArray::fromStdString(question.word) + '#' + QByteArray::number(question.kind) + '#'
+                    + QByteArray::number(PracticeState.currentWord) + '#' + QByteArray::number(PracticeState.askedForm);
         }
         return asked;
     };
@@ -390,54 +385,35 @@ void TestPractice::resultInWords_data()
 {
     QTest::addColumn<QByteArray>("slot");
     QTest::addColumn<QByteArray>("answer");
-    QTest::addColumn<QByteArray>("description");
+    QTest::addColumn<bool>("correct");
+    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<QByteArray>("second");
 
-    QTest::newRow("right") << QByteArray("went") << QByteArray("went") << QByteArray("Right: went. 1 of 1 correct.");
-    QTest::newRow("wrong, two accepted") << QByteArray("burnt/burned") << QByteArray("burn")
-                                         << QByteArray("Wrong: burnt or burned. 0 of 1 correct.");
-    QTest::newRow("slash first") << QByteArray("/b") << QByteArray("") << QByteArray("Wrong: b. 0 of 1 correct.");
-    QTest::newRow("empty slot") << QByteArray("") << QByteArray("x") << QByteArray("Wrong. 0 of 1 correct.");
+    QTest::newRow("right") << QByteArray("went") << QByteArray("went") << true << QByteArray("went") << QByteArray();
+    QTest::newRow("wrong, two accepted") << QByteArray("burnt/burned") << QByteArray("burn") << false
+                                         << QByteArray("burnt") << QByteArray("burned");
+    QTest::newRow("slash first") << QByteArray("/b") << QByteArray("") << false << QByteArray() << QByteArray("b");
+    QTest::newRow("empty slot") << QByteArray("") << QByteArray("x") << false << QByteArray() << QByteArray();
 }
 
+// The result carries all that telling it needs, the score included, as it
+// stood when this answer was counted: a later answer changes none of it.
 void TestPractice::resultInWords()
 {
     QFETCH(QByteArray, slot);
     QFETCH(QByteArray, answer);
-    QFETCH(QByteArray, description);
+    QFETCH(bool, correct);
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, second);
 
     poseForm(slot.toStdString(), 1);
     const AnswerResult result = CheckAnswer(answer.toStdString());
-    QCOMPARE(QByteArray::fromStdString(DescribeResult(result)), description);
-}
-
-void TestPractice::announcementReadsAsOneLine_data()
-{
-    QTest::addColumn<QByteArray>("answer");
-    QTest::addColumn<QByteArray>("nextQuestion");
-    QTest::addColumn<QByteArray>("announcement");
-
-    QTest::newRow("right, then a question on two lines")
-        << QByteArray("burnt") << QByteArray("Past Tense of\ngo")
-        << QByteArray("Right: burnt or burned. 1 of 1 correct. Past Tense of go");
-    // The bytes go on as they are; the window decodes them as it does the
-    // question's label.
-    QTest::newRow("wrong, then a word in an 8-bit code page")
-        << QByteArray("") << QByteArray("Plural of\nna\xefve")
-        << QByteArray("Wrong: burnt or burned. 0 of 1 correct. Plural of na\xefve");
-}
-
-void TestPractice::announcementReadsAsOneLine()
-{
-    QFETCH(QByteArray, answer);
-    QFETCH(QByteArray, nextQuestion);
-    QFETCH(QByteArray, announcement);
-
-    FillWordTable({{{"burn", "burnt/burned", ""}, Verb}});
-    PracticeState.currentWord = 0;
-    PracticeState.askedForm = 1;
-    PracticeState.correctCount = PracticeState.answerCount = 0;
-    const AnswerResult result = CheckAnswer(answer.toStdString());
-    QCOMPARE(QByteArray::fromStdString(AnswerAnnouncement(result, nextQuestion.toStdString())), announcement);
+    CheckAnswer("something else");
+    QCOMPARE(result.correct, correct);
+    QCOMPARE(QByteArray::fromStdString(result.expectedFirst), first);
+    QCOMPARE(QByteArray::fromStdString(result.expectedSecond), second);
+    QCOMPARE(result.correctCount, correct ? 1 : 0);
+    QCOMPARE(result.answerCount, 1);
 }
 
 QTEST_GUILESS_MAIN(TestPractice)

@@ -9,11 +9,7 @@
 set -euo pipefail
 source_dir=$1
 script=$source_dir/scripts/windows-qt.sh
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-stubs=$work/bin
-mkdir -p "$stubs"
-calls=$work/calls
+source "$(dirname "$0")/stubs.sh"
 codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
 
 # The installed qt6-base-dev is the revision in $work/revision.
@@ -53,12 +49,6 @@ chmod +x "$stubs"/*
 export PATH="$stubs:$PATH" CALLS=$calls REVISION=$work/revision WORK=$work
 export PLEXIDOR_QT_WINDOWS_JOBS=1
 
-fail() {
-    echo "FAIL: $*"
-    echo "--- calls:"
-    cat "$calls" 2>/dev/null || true
-    exit 1
-}
 fresh() {
     : >"$calls"
     rm -rf "$work/cache" "$work/seed" "$work/used-sources.list"

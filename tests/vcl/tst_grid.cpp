@@ -16,6 +16,25 @@
 #include <algorithm>
 #include <vector>
 
+namespace {
+
+// Where the view draws a cell in its viewport, without its grid lines.
+QRect cellRect(const TStringGrid &grid, int col, int row)
+{
+    return grid.visualRect(grid.model()->index(row, col)).adjusted(0, 0, -1, -1);
+}
+
+// Which cells the grid tells a screen reader are selected, as column, row.
+QList<QPoint> selectedCells(TStringGrid &grid)
+{
+    QList<QPoint> cells;
+    for (QAccessibleInterface *cell : QAccessible::queryAccessibleInterface(&grid)->tableInterface()->selectedCells())
+        cells << QPoint(cell->tableCellInterface()->columnIndex(), cell->tableCellInterface()->rowIndex());
+    return cells;
+}
+
+} // namespace
+
 class TestGrid : public QObject
 {
     Q_OBJECT
@@ -28,12 +47,15 @@ private Q_SLOTS:
     void cellsOutsideTheGridAreDropped();
     void cellsDecodeForDisplay_data();
     void cellsDecodeForDisplay();
+    void screenReadersHearWhatACellHolds();
     void drawsCellsAndGridLinesAtTheDesignedSizes();
     void noGlyphTouchesAGridLine_data();
     void noGlyphTouchesAGridLine();
     void gridLinesAreOneWidthAtEveryScale_data();
     void gridLinesAreOneWidthAtEveryScale();
     void oneCellIsSelectedAtAllTimes();
+    void aCellOutsideTheGridMovesToTheNearest_data();
+    void aCellOutsideTheGridMovesToTheNearest();
     void keysMoveTheCurrentCellAndKeepItInView_data();
     void keysMoveTheCurrentCellAndKeepItInView();
     void keysTheGridLeavesToTheWindow_data();
@@ -113,6 +135,30 @@ void TestGrid::cellsDecodeForDisplay()
     QCOMPARE(table->tableInterface()->cellAt(1, 1)->text(QAccessible::Name), shown);
 }
 
+// What a cell holds ("past tense") is its description, as Qt's table cell
+// gives it to a screen reader; it belongs to the cell, not to its text.
+void TestGrid::screenReadersHearWhatACellHolds()
+{
+    TStringGrid grid;
+    grid.ColCount = 4;
+    grid.RowCount = 3;
+    grid.Cells[1][2] = "went";
+    grid.setCellDescription(1, 2, "past tense");
+    grid.setCellDescription(3, 2, "kind");
+    grid.setCellDescription(4, 2, "dropped"); // outside the grid
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(&grid);
+    QVERIFY(table && table->tableInterface());
+    const auto description
+        = [&](int col, int row) { return table->tableInterface()->cellAt(row, col)->text(QAccessible::Description); };
+    QCOMPARE(description(1, 2), QString("past tense"));
+    QCOMPARE(description(3, 2), QString("kind"));
+    QCOMPARE(description(2, 2), QString());
+    grid.Cells[1][2] = "gone";
+    QCoreApplication::processEvents();
+    QCOMPARE(description(1, 2), QString("past tense"));
+    QCOMPARE(table->tableInterface()->cellAt(2, 1)->text(QAccessible::Name), QString("gone"));
+}
+
 void TestGrid::drawsCellsAndGridLinesAtTheDesignedSizes()
 {
     TStringGrid grid;
@@ -126,8 +172,13 @@ void TestGrid::drawsCellsAndGridLinesAtTheDesignedSizes()
     QCOMPARE(int(grid.Width), 665);
 
     // Each cell is 163 x 16 with a one-pixel line on its right and bottom.
-    QCOMPARE(grid.CellRect(1, 0), QRect(164, 0, 163, 16));
-    QCOMPARE(grid.CellRect(0, 1), QRect(0, 17, 163, 16));
+    QCOMPARE(cellRect(grid, 1, 0), QRect(164, 0, 163, 16));
+    QCOMPARE(cellRect(grid, 0, 1), QRect(0, 17, 163, 16));
+    // Columns and rows added later are as wide and as high.
+    grid.ColCount = 6;
+    grid.RowCount = 5;
+    QCOMPARE(cellRect(grid, 5, 4), QRect(5 * 164, 4 * 17, 163, 16));
+    grid.ColCount = 4;
     const QImage image = grid.viewport()->grab().toImage();
     const QColor base = image.pixelColor(100, 8);
     QVERIFY(image.pixelColor(163, 8) != base);
@@ -294,23 +345,16 @@ void TestGrid::oneCellIsSelectedAtAllTimes()
     grid.resize(400, 200);
     grid.show();
     QVERIFY(QTest::qWaitForWindowExposed(&grid));
-    // Which cells the grid tells a screen reader are selected.
-    const auto selected = [&] {
-        QList<QPoint> cells;
-        for (QAccessibleInterface *cell :
-            QAccessible::queryAccessibleInterface(&grid)->tableInterface()->selectedCells())
-            cells << QPoint(cell->tableCellInterface()->columnIndex(), cell->tableCellInterface()->rowIndex());
-        return cells;
-    };
+    const auto selected = [&] { return selectedCells(grid); };
     QCOMPARE(selected(), QList<QPoint> {QPoint(0, 0)});
 
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, QPoint(10, 150)); // below the last row
     QCOMPARE(selected(), QList<QPoint> {QPoint(0, 0)});
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::ControlModifier, grid.CellRect(0, 0).center());
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::ControlModifier, cellRect(grid, 0, 0).center());
     QCOMPARE(selected(), QList<QPoint> {QPoint(0, 0)});
     QTest::keyClick(&grid, 's'); // "see" starts with it
     QCOMPARE(selected(), QList<QPoint> {QPoint(0, 0)});
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(2, 1).center());
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cellRect(grid, 2, 1).center());
     QCOMPARE(selected(), QList<QPoint> {QPoint(2, 1)});
 
     // Rows going away under the selected cell leave it on the last row, and
@@ -321,6 +365,40 @@ void TestGrid::oneCellIsSelectedAtAllTimes()
     QCOMPARE(selected(), QList<QPoint> {QPoint(3, 1)});
     grid.ColCount = 2;
     QCOMPARE(selected(), QList<QPoint> {QPoint(1, 1)});
+}
+
+void TestGrid::aCellOutsideTheGridMovesToTheNearest_data()
+{
+    // Moved in a grid of 4 columns and 3 rows to the column and row given.
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QPoint>("cell");
+    QTest::newRow("inside") << 2 << 1 << QPoint(2, 1);
+    QTest::newRow("the last cell") << 3 << 2 << QPoint(3, 2);
+    QTest::newRow("one past the last row") << 1 << 3 << QPoint(1, 2);
+    QTest::newRow("far past the last row") << 1 << 100 << QPoint(1, 2);
+    QTest::newRow("above the first row") << 1 << -1 << QPoint(1, 0);
+    QTest::newRow("one past the last column") << 4 << 1 << QPoint(3, 1);
+    QTest::newRow("left of the first column") << -3 << 1 << QPoint(0, 1);
+    QTest::newRow("past both") << 9 << 9 << QPoint(3, 2);
+}
+
+// The current cell, which is the one selected, as the grid and a screen
+// reader see it.
+void TestGrid::aCellOutsideTheGridMovesToTheNearest()
+{
+    QFETCH(int, col);
+    QFETCH(int, row);
+    QFETCH(QPoint, cell);
+
+    TStringGrid grid;
+    grid.ColCount = 4;
+    grid.RowCount = 3;
+    grid.Col = col;
+    grid.Row = row;
+    QCOMPARE(QPoint(grid.Col, grid.Row), cell);
+    QCOMPARE(grid.currentIndex(), grid.model()->index(cell.y(), cell.x()));
+    QCOMPARE(selectedCells(grid), QList<QPoint> {cell});
 }
 
 void TestGrid::keysMoveTheCurrentCellAndKeepItInView_data()
@@ -371,8 +449,8 @@ void TestGrid::keysMoveTheCurrentCellAndKeepItInView()
     QCOMPARE(QPoint(grid.Col, grid.Row), cell);
 
     // The current cell is drawn whole in the viewport, in the highlight.
-    const QRect shown = grid.CellRect(cell.x(), cell.y());
-    QVERIFY2(grid.viewport()->rect().contains(shown), qPrintable(QString::number(grid.TopRow)));
+    const QRect shown = cellRect(grid, cell.x(), cell.y());
+    QVERIFY2(grid.viewport()->rect().contains(shown), qPrintable(QString::number(grid.rowAt(0))));
     const QImage image = grid.viewport()->grab().toImage();
     QCOMPARE(image.pixelColor(shown.right() - 3, shown.center().y()), grid.palette().color(QPalette::Highlight));
 }
@@ -423,11 +501,11 @@ void TestGrid::theWheelScrollsByRows()
     QWheelEvent down(QPointF(50, 50), grid.viewport()->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120),
         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(grid.viewport(), &down);
-    QCOMPARE(int(grid.TopRow), QApplication::wheelScrollLines());
-    QCOMPARE(grid.CellRect(0, int(grid.TopRow)).top(), 0);
+    QCOMPARE(grid.rowAt(0), QApplication::wheelScrollLines());
+    QCOMPARE(cellRect(grid, 0, grid.rowAt(0)).top(), 0);
     // The last row shows whole at the bottom of the scroll range.
     grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
-    QVERIFY(grid.viewport()->rect().contains(grid.CellRect(0, 99)));
+    QVERIFY(grid.viewport()->rect().contains(cellRect(grid, 0, 99)));
 }
 
 void TestGrid::columnsNeverScrollSideways()
@@ -448,7 +526,7 @@ void TestGrid::columnsNeverScrollSideways()
     QCOMPARE(int(grid.Col), 3);
     // The first column's text still starts two pixels in from the left.
     const QImage image = grid.viewport()->grab().toImage();
-    const QRect second = grid.CellRect(0, 1);
+    const QRect second = cellRect(grid, 0, 1);
     const QColor base = image.pixelColor(100, second.center().y());
     bool inkAt2 = false;
     for (int y = second.top(); y <= second.bottom(); ++y)
@@ -473,8 +551,8 @@ void TestGrid::columnsRunLeftToRightOnARightToLeftDesktop()
     QVERIFY(QTest::qWaitForWindowExposed(&grid));
     grid.setFocus();
     grid.Col = 0;
-    QCOMPARE(grid.CellRect(0, 0).left(), 0);
-    QVERIFY(grid.CellRect(1, 0).left() > grid.CellRect(0, 0).right());
+    QCOMPARE(cellRect(grid, 0, 0).left(), 0);
+    QVERIFY(cellRect(grid, 1, 0).left() > cellRect(grid, 0, 0).right());
     QTest::keyClick(&grid, Qt::Key_Right);
     QCOMPARE(int(grid.Col), 1);
 }

@@ -133,11 +133,11 @@ void TestHostileFiles::hostileBytes()
 
     const bool stopped = !stoppedIn.isEmpty();
     if (stopped) {
-        QCOMPARE(reported.captions(), QStringList {"Too many words"});
-        QVERIFY2(reported.texts()[0].contains(stoppedIn), qPrintable(reported.texts()[0]));
+        QCOMPARE(reported.problems(), QList<WordFileProblem> {WordFileProblem::TooManyWords});
+        QCOMPARE(reported.fileNames(), QStringList {stoppedIn});
         QCOMPARE(wordCount, kMaxWords);
     } else {
-        QCOMPARE(reported.captions(), QStringList {});
+        QVERIFY(reported.empty());
         QVERIFY(wordCount >= 2);
         QCOMPARE(EntryText(wordCount - 1), QByteArray("good|better|best"));
         QCOMPARE(WordTable[wordCount - 1].kind, AdjectiveAdverb);
@@ -188,8 +188,8 @@ void TestHostileFiles::hostileEntries()
 
     const WordFileMessages reported = WordFileMessages::load();
 
-    QCOMPARE(reported.captions(), QStringList {"File error"});
-    QCOMPARE(reported.texts(), QStringList {"nouns.pxd"});
+    QCOMPARE(reported.problems(), QList<WordFileProblem> {WordFileProblem::CannotOpen});
+    QCOMPARE(reported.fileNames(), QStringList {"nouns.pxd"});
     QCOMPARE(wordCount, 2);
     QCOMPARE(EntryText(0), QByteArray("swim|swam|swum"));
     QCOMPARE(EntryText(1), QByteArray("good|better|best"));

@@ -248,8 +248,8 @@ void TestWordFiles::unusableFilesAreReportedAndSkipped()
 
     const WordFileMessages reported = WordFileMessages::load();
 
-    QCOMPARE(reported.captions(), QStringList {"File error"});
-    QCOMPARE(reported.texts(), QStringList {"nouns.pxd"});
+    QCOMPARE(reported.problems(), QList<WordFileProblem> {WordFileProblem::CannotOpen});
+    QCOMPARE(reported.fileNames(), QStringList {"nouns.pxd"});
     QCOMPARE(TableEntries(), (QByteArrayList {"swim|swam|swum", "good|better|best"}));
     QCOMPARE(WordTable[1].kind, AdjectiveAdverb);
 }
@@ -260,8 +260,8 @@ void TestWordFiles::allFilesMissing()
 
     const WordFileMessages reported = WordFileMessages::load();
 
-    QCOMPARE(reported.texts(), (QStringList {"verbs.pxd", "nouns.pxd", "adjadv.pxd"}));
-    QCOMPARE(reported.captions(), (QStringList {"File error", "File error", "File error"}));
+    QCOMPARE(reported.fileNames(), (QStringList {"verbs.pxd", "nouns.pxd", "adjadv.pxd"}));
+    QCOMPARE(reported.problems(), QList<WordFileProblem>(3, WordFileProblem::CannotOpen));
     QCOMPARE(wordCount, 0);
 }
 
@@ -295,9 +295,8 @@ void TestWordFiles::capacity()
     if (stoppedIn.isEmpty()) {
         QVERIFY(reported.empty());
     } else {
-        QCOMPARE(reported.captions(), QStringList {"Too many words"});
-        QVERIFY2(reported.texts()[0].contains("first 1000 words") && reported.texts()[0].contains(stoppedIn),
-            qPrintable(reported.texts()[0]));
+        QCOMPARE(reported.problems(), QList<WordFileProblem> {WordFileProblem::TooManyWords});
+        QCOMPARE(reported.fileNames(), QStringList {stoppedIn});
     }
 }
 

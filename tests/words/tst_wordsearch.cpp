@@ -42,8 +42,6 @@ private Q_SLOTS:
     void listsMatchesInTableOrder();
     void noWordsFound();
     void allWordsMatch();
-    void announcementSaysHowManyWereFound_data();
-    void announcementSaysHowManyWereFound();
 };
 
 void TestWordSearch::listsMatchesInTableOrder_data()
@@ -103,24 +101,6 @@ void TestWordSearch::allWordsMatch()
     const QStringList rows = search("w");
     QCOMPARE(rows.size(), kMaxWords);
     QCOMPARE(rows.last(), QString("w999"));
-}
-
-void TestWordSearch::announcementSaysHowManyWereFound_data()
-{
-    QTest::addColumn<int>("count");
-    QTest::addColumn<QString>("heard");
-
-    QTest::newRow("none") << 0 << "No words found";
-    QTest::newRow("one: singular") << 1 << "1 word found";
-    QTest::newRow("two") << 2 << "2 words found";
-    QTest::newRow("the whole table") << kMaxWords << "1000 words found";
-}
-
-void TestWordSearch::announcementSaysHowManyWereFound()
-{
-    QFETCH(int, count);
-    QFETCH(QString, heard);
-    QCOMPARE(QString::fromStdString(SearchAnnouncement(static_cast<std::size_t>(count))), heard);
 }
 
 QTEST_GUILESS_MAIN(TestWordSearch)

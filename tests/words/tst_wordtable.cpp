@@ -17,8 +17,6 @@ private Q_SLOTS:
     void sortOrdersByBaseForm();
     void sortMovesWholeRecordsAndNothingBeyondTheCount();
     void sortKeepsEqualBaseFormsTogether();
-    void formNamesFollowTheKind_data();
-    void formNamesFollowTheKind();
 };
 
 void TestWordTable::textOrder_data()
@@ -107,31 +105,6 @@ void TestWordTable::sortKeepsEqualBaseFormsTogether()
     QCOMPARE(WordTable[2].forms[0], std::string("light"));
     QCOMPARE(WordTable[3].forms[0], std::string("light"));
     QVERIFY(WordTable[2].kind != WordTable[3].kind);
-}
-
-void TestWordTable::formNamesFollowTheKind_data()
-{
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<QStringList>("names");
-
-    QTest::newRow("verb") << 0 << QStringList {"base form", "past tense", "past participle"};
-    QTest::newRow("noun: no third form") << 1 << QStringList {"singular", "plural", ""};
-    QTest::newRow("adjective or adverb") << 2 << QStringList {"positive", "comparative", "superlative"};
-    // A kind the files never give reads as an adjective or adverb, as the
-    // grid's kind column shows it.
-    QTest::newRow("unknown kind") << 7 << QStringList {"positive", "comparative", "superlative"};
-}
-
-void TestWordTable::formNamesFollowTheKind()
-{
-    QFETCH(int, kind);
-    QFETCH(QStringList, names);
-    QStringList named;
-    for (int slot = 0; slot < 3; ++slot)
-        named << QString::fromStdString(FormName(static_cast<WordKind>(kind), slot));
-    QCOMPARE(named, names);
-    QCOMPARE(FormName(static_cast<WordKind>(kind), 3), std::string());
-    QCOMPARE(FormName(static_cast<WordKind>(kind), -1), std::string());
 }
 
 QTEST_GUILESS_MAIN(TestWordTable)

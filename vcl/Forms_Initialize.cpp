@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The application's start: it sets up the toolkit, the screen readers'
-// roles and the focus style before any form exists. It stands above the
-// forms, the controls and the accessibility factory, which all call down
-// into Forms, so that nothing below calls back up into it.
+// TApplication::Initialize, declared in Forms.h with the rest of the
+// application object: the application's start, which sets up the toolkit,
+// the screen readers' roles and the focus style before any form exists. It
+// stands above the forms, the controls and the accessibility factory, which
+// all call down into Forms, so that nothing below calls back up into it.
 #include "vcl/Accessibility.h"
 #include "vcl/FocusStyle.h"
 #include "vcl/Forms.h"

@@ -1,0 +1,400 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="id" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: unknown argument &apos;%2&apos;; see &apos;%1 --help&apos;</source>
+        <extracomment>Printed when the program is started with an argument it does not take: %1 is the program&apos;s file name, %2 the argument.</extracomment>
+        <translation>%1: argumen tidak dikenal “%2”; lihat “%1 --help”</translation>
+    </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos;; see &apos;%1 --help&apos;</source>
+        <extracomment>Printed when the program is started with an option it does not take: %1 is the program&apos;s file name, %2 the option.</extracomment>
+        <translation>%1: opsi tidak dikenal “%2”; lihat “%1 --help”</translation>
+    </message>
+    <message>
+        <source>%1: option &apos;%2&apos; needs a value; see &apos;%1 --help&apos;</source>
+        <extracomment>Printed when an option is given last without its value: %1 is the program&apos;s file name, %2 the option.</extracomment>
+        <translation>%1: opsi “%2” memerlukan nilai; lihat “%1 --help”</translation>
+    </message>
+    <message>
+        <source>%1: cannot open platform &apos;%2&apos;</source>
+        <extracomment>Printed when the window system named by the -platform option or by QT_QPA_PLATFORM cannot be opened: %1 is the program&apos;s file name, %2 the platform&apos;s name (such as xcb or wayland).</extracomment>
+        <translation>%1: tidak dapat membuka platform “%2”</translation>
+    </message>
+    <message>
+        <source>%1: cannot open the desktop</source>
+        <extracomment>Printed on Windows when the program cannot open its windows: %1 is the program&apos;s file name.</extracomment>
+        <translation>%1: tidak dapat membuka desktop</translation>
+    </message>
+    <message>
+        <source>%1: cannot open display &apos;%2&apos;</source>
+        <extracomment>Printed when the X11 display cannot be opened: %1 is the program&apos;s file name, %2 the display&apos;s name (such as :0).</extracomment>
+        <translation>%1: tidak dapat membuka layar “%2”</translation>
+    </message>
+    <message>
+        <source>%1: cannot open Wayland display &apos;%2&apos;</source>
+        <extracomment>Printed when the Wayland display cannot be opened: %1 is the program&apos;s file name, %2 the display&apos;s name (such as wayland-0).</extracomment>
+        <translation>%1: tidak dapat membuka layar Wayland “%2”</translation>
+    </message>
+    <message>
+        <source>%1: no display to open a window on (DISPLAY is not set)</source>
+        <extracomment>Printed when the program is started with no display to show its windows on: %1 is the program&apos;s file name; DISPLAY is the name of an environment variable and stays as it is.</extracomment>
+        <translation>%1: tidak ada layar untuk membuka jendela (DISPLAY tidak diatur)</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--help | --version] [Qt options]
+
+Look up and practise irregular English verbs, plural nouns, and the
+comparison of adjectives and adverbs.
+
+The word lists verbs.pxd, nouns.pxd and adjadv.pxd are read from the folder
+the program is started in: one word a line, its forms separated by spaces.
+The menu entry starts the program in the folder of the word lists that come
+with it.
+
+Options:
+  --help     show this help and end
+  --version  show the version and end
+
+Qt&apos;s own options, such as -platform, -style and %2, are passed on to Qt.
+</source>
+        <extracomment>The text that --help prints. %1 is the program&apos;s file name, %2 one of Qt&apos;s options. The word list file names, the options and &quot;Qt&quot; stay as they are; keep the lines under 80 characters and the options&apos; column.</extracomment>
+        <translation>Penggunaan: %1 [--help | --version] [opsi Qt]
+
+Mencari dan melatih kata kerja bahasa Inggris yang tidak beraturan, bentuk
+jamak kata benda, serta perbandingan kata sifat dan kata keterangan.
+
+Daftar kata verbs.pxd, nouns.pxd, dan adjadv.pxd dibaca dari folder tempat
+program dijalankan: satu kata per baris, bentuk-bentuknya dipisahkan spasi.
+Entri menu menjalankan program di folder daftar kata yang disertakan
+bersamanya.
+
+Opsi:
+  --help     tampilkan bantuan ini lalu keluar
+  --version  tampilkan versi lalu keluar
+
+Opsi Qt sendiri, seperti -platform, -style, dan %2, diteruskan ke Qt.
+</translation>
+    </message>
+    <message>
+        <source>More in the manual page: man %1
+</source>
+        <extracomment>The last line that --help prints on Linux: %1 is the program&apos;s file name, and &quot;man %1&quot; the command that shows its manual page.</extracomment>
+        <translation>Selengkapnya di halaman manual: man %1
+</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>Write RTL here if your language is written from right to left, LTR otherwise: the program&apos;s windows are then laid out from that side.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <extracomment>The context menu of the search box and of the answer box; &amp; marks the letter that chooses the entry from the keyboard.</extracomment>
+        <translation>&amp;Urungkan</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>U&amp;langi</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Potong</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Salin</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Tempel</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Pilih Semua</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The button of the program&apos;s message boxes (Help, About, File error).</extracomment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Search for</source>
+        <extracomment>What a screen reader calls the search box of the main window.</extracomment>
+        <translation>Cari</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <extracomment>Main window button: lists the words that contain the typed letters.</extracomment>
+        <translation>Cari</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <extracomment>Main window button: opens the practice window.</extracomment>
+        <translation>Latihan</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>Main window button: opens the Help box.</extracomment>
+        <translation>Bantuan</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Main window button: opens the About box.</extracomment>
+        <translation>Tentang</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Main window button: ends the program.</extracomment>
+        <translation>Keluar</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <extracomment>What a screen reader calls the main window&apos;s grid of words.</extracomment>
+        <translation>Kata</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <extracomment>Told by a screen reader with a cell of the word grid&apos;s fourth column, which says whether the word is a verb, a noun or an adjective or adverb.</extracomment>
+        <translation>jenis kata</translation>
+    </message>
+    <message>
+        <source>Plexidor forms search
+Type in a word or a group of letters, and then press Enter or Search.
+
+Practice
+Enter the required word (1 form only).</source>
+        <extracomment>The Help box&apos;s text. &quot;Plexidor&quot; is the program&apos;s name and stays as it is; &quot;Search&quot; and &quot;Practice&quot; are the main window&apos;s buttons.</extracomment>
+        <translation>Pencarian bentuk Plexidor
+Ketik sebuah kata atau sekelompok huruf, lalu tekan Enter atau “Cari”.
+
+Latihan
+Masukkan kata yang diminta (1 bentuk saja).</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <comment>box title</comment>
+        <extracomment>Title of the box that the Help button opens.</extracomment>
+        <translation>Bantuan</translation>
+    </message>
+    <message>
+        <source>%1, written by the %1 team, 2026
+%2</source>
+        <extracomment>The About box&apos;s text: %1 is the program&apos;s name, %2 its web address.</extracomment>
+        <translation>%1, ditulis oleh tim %1, 2026
+%2</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <extracomment>Title of the About box: %1 is the program&apos;s name.</extracomment>
+        <translation>Tentang %1</translation>
+    </message>
+    <message>
+        <source>base form</source>
+        <extracomment>Told by a screen reader with a verb&apos;s first cell in the word grid.</extracomment>
+        <translation>bentuk dasar</translation>
+    </message>
+    <message>
+        <source>past tense</source>
+        <extracomment>Told by a screen reader with a verb&apos;s second cell in the word grid.</extracomment>
+        <translation>kala lampau</translation>
+    </message>
+    <message>
+        <source>past participle</source>
+        <extracomment>Told by a screen reader with a verb&apos;s third cell in the word grid.</extracomment>
+        <translation>partisip lampau</translation>
+    </message>
+    <message>
+        <source>singular</source>
+        <extracomment>Told by a screen reader with a noun&apos;s first cell in the word grid.</extracomment>
+        <translation>tunggal</translation>
+    </message>
+    <message>
+        <source>plural</source>
+        <extracomment>Told by a screen reader with a noun&apos;s second cell in the word grid.</extracomment>
+        <translation>jamak</translation>
+    </message>
+    <message>
+        <source>positive</source>
+        <extracomment>Told by a screen reader with an adjective&apos;s or adverb&apos;s first cell in the word grid: the form that is not compared.</extracomment>
+        <translation>positif</translation>
+    </message>
+    <message>
+        <source>comparative</source>
+        <extracomment>Told by a screen reader with an adjective&apos;s or adverb&apos;s second cell in the word grid.</extracomment>
+        <translation>komparatif</translation>
+    </message>
+    <message>
+        <source>superlative</source>
+        <extracomment>Told by a screen reader with an adjective&apos;s or adverb&apos;s third cell in the word grid.</extracomment>
+        <translation>superlatif</translation>
+    </message>
+    <message>
+        <source>verb</source>
+        <extracomment>The word grid&apos;s fourth column: the word is a verb. Keep it short: the column is narrow.</extracomment>
+        <translation>verba</translation>
+    </message>
+    <message>
+        <source>noun</source>
+        <extracomment>The word grid&apos;s fourth column: the word is a noun. Keep it short: the column is narrow.</extracomment>
+        <translation>nomina</translation>
+    </message>
+    <message>
+        <source>adj./adv.</source>
+        <extracomment>The word grid&apos;s fourth column: the word is an adjective or an adverb, abbreviated to fit the narrow column.</extracomment>
+        <translation>adj./adv.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n word(s) found</source>
+        <extracomment>Said by a screen reader after a search in the main window: how many words the grid now lists (at least one; none is &quot;No words found&quot;).</extracomment>
+        <translation>
+            <numerusform>%n kata ditemukan</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No words found</source>
+        <extracomment>The word grid&apos;s only row after a search that found nothing, and what a screen reader says then. It stands in the grid&apos;s first column, which does not grow: keep it about as short as the English.</extracomment>
+        <translation>Kata tidak ditemukan</translation>
+    </message>
+    <message>
+        <source>File error</source>
+        <extracomment>Title of the box shown at start when a word file cannot be opened; the box&apos;s text is the file&apos;s name.</extracomment>
+        <translation>Kesalahan berkas</translation>
+    </message>
+    <message>
+        <source>Too many words</source>
+        <extracomment>Title of the box shown at start when the word files hold more words than the program can take.</extracomment>
+        <translation>Terlalu banyak kata</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only the first %n words are used: reading stopped in %1.</source>
+        <extracomment>Text of the box shown at start when the word files hold more words than the program takes: %n is how many it takes, %1 the word file&apos;s name where reading stopped.</extracomment>
+        <translation>
+            <numerusform>Hanya %n kata pertama yang digunakan: pembacaan berhenti di %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Practice</source>
+        <extracomment>Title of the practice window.</extracomment>
+        <translation>Latihan</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <extracomment>What a screen reader calls the practice window&apos;s result panel (the verdict and the score pie).</extracomment>
+        <translation>Hasil</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <extracomment>What a screen reader calls the practice window&apos;s answer box.</extracomment>
+        <translation>Jawaban</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Practice window button: checks the typed answer.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <extracomment>Practice window button: closes the practice window.</extracomment>
+        <translation>Selesai</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Joins two sentences that a screen reader says one after the other: %1 the result of an answer, %2 its score or the next question. Keep the space unless your language writes sentences without one.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Past Participle of
+%1</source>
+        <extracomment>The practice window&apos;s question. %1 is an English verb, which the learner answers with its past participle; the line break puts the word on a line of its own.</extracomment>
+        <translation>Partisip lampau dari
+%1</translation>
+    </message>
+    <message>
+        <source>Past Tense of
+%1</source>
+        <extracomment>The practice window&apos;s question. %1 is an English verb, which the learner answers with its past tense; the line break puts the word on a line of its own.</extracomment>
+        <translation>Kala lampau dari
+%1</translation>
+    </message>
+    <message>
+        <source>Plural of
+%1</source>
+        <extracomment>The practice window&apos;s question. %1 is an English noun, which the learner answers with its plural; the line break puts the word on a line of its own.</extracomment>
+        <translation>Bentuk jamak dari
+%1</translation>
+    </message>
+    <message>
+        <source>Superlative of
+%1</source>
+        <extracomment>The practice window&apos;s question. %1 is an English adjective or adverb, which the learner answers with its superlative; the line break puts the word on a line of its own.</extracomment>
+        <translation>Superlatif dari
+%1</translation>
+    </message>
+    <message>
+        <source>Comparative of
+%1</source>
+        <extracomment>The practice window&apos;s question. %1 is an English adjective or adverb, which the learner answers with its comparative; the line break puts the word on a line of its own.</extracomment>
+        <translation>Komparatif dari
+%1</translation>
+    </message>
+    <message>
+        <source>Right.</source>
+        <extracomment>Said by a screen reader after a right answer to a question that has no answer to tell.</extracomment>
+        <translation>Benar.</translation>
+    </message>
+    <message>
+        <source>Wrong.</source>
+        <extracomment>Said by a screen reader after a wrong answer to a question that has no answer to tell.</extracomment>
+        <translation>Salah.</translation>
+    </message>
+    <message>
+        <source>Right: %1.</source>
+        <extracomment>Said by a screen reader after a right answer. %1 is the English answer.</extracomment>
+        <translation>Benar: %1.</translation>
+    </message>
+    <message>
+        <source>Wrong: %1.</source>
+        <extracomment>Said by a screen reader after a wrong answer. %1 is the right English answer.</extracomment>
+        <translation>Salah: %1.</translation>
+    </message>
+    <message>
+        <source>Right: %1 or %2.</source>
+        <extracomment>Said by a screen reader after a right answer to a question with two accepted answers. %1 and %2 are the English answers.</extracomment>
+        <translation>Benar: %1 atau %2.</translation>
+    </message>
+    <message>
+        <source>Wrong: %1 or %2.</source>
+        <extracomment>Said by a screen reader after a wrong answer to a question with two accepted answers. %1 and %2 are the English answers.</extracomment>
+        <translation>Salah: %1 atau %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n correct.</source>
+        <extracomment>The score, said by a screen reader after each answer and drawn as the pie beside it: %1 answers were right of the %n given so far.</extracomment>
+        <translation>
+            <numerusform>%1 dari %n benar.</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,400 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: unknown argument &apos;%2&apos;; see &apos;%1 --help&apos;</source>
+        <extracomment>Printed when the program is started with an argument it does not take: %1 is the program&apos;s file name, %2 the argument.</extracomment>
+        <translation>%1: 不明な引数「%2」です。「%1 --help」を参照してください</translation>
+    </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos;; see &apos;%1 --help&apos;</source>
+        <extracomment>Printed when the program is started with an option it does not take: %1 is the program&apos;s file name, %2 the option.</extracomment>
+        <translation>%1: 不明なオプション「%2」です。「%1 --help」を参照してください</translation>
+    </message>
+    <message>
+        <source>%1: option &apos;%2&apos; needs a value; see &apos;%1 --help&apos;</source>
+        <extracomment>Printed when an option is given last without its value: %1 is the program&apos;s file name, %2 the option.</extracomment>
+        <translation>%1: オプション「%2」には値が必要です。「%1 --help」を参照してください</translation>
+    </message>
+    <message>
+        <source>%1: cannot open platform &apos;%2&apos;</source>
+        <extracomment>Printed when the window system named by the -platform option or by QT_QPA_PLATFORM cannot be opened: %1 is the program&apos;s file name, %2 the platform&apos;s name (such as xcb or wayland).</extracomment>
+        <translation>%1: プラットフォーム「%2」を開けません</translation>
+    </message>
+    <message>
+        <source>%1: cannot open the desktop</source>
+        <extracomment>Printed on Windows when the program cannot open its windows: %1 is the program&apos;s file name.</extracomment>
+        <translation>%1: デスクトップを開けません</translation>
+    </message>
+    <message>
+        <source>%1: cannot open display &apos;%2&apos;</source>
+        <extracomment>Printed when the X11 display cannot be opened: %1 is the program&apos;s file name, %2 the display&apos;s name (such as :0).</extracomment>
+        <translation>%1: ディスプレイ「%2」を開けません</translation>
+    </message>
+    <message>
+        <source>%1: cannot open Wayland display &apos;%2&apos;</source>
+        <extracomment>Printed when the Wayland display cannot be opened: %1 is the program&apos;s file name, %2 the display&apos;s name (such as wayland-0).</extracomment>
+        <translation>%1: Wayland ディスプレイ「%2」を開けません</translation>
+    </message>
+    <message>
+        <source>%1: no display to open a window on (DISPLAY is not set)</source>
+        <extracomment>Printed when the program is started with no display to show its windows on: %1 is the program&apos;s file name; DISPLAY is the name of an environment variable and stays as it is.</extracomment>
+        <translation>%1: ウィンドウを開くディスプレイがありません (DISPLAY が設定されていません)</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--help | --version] [Qt options]
+
+Look up and practise irregular English verbs, plural nouns, and the
+comparison of adjectives and adverbs.
+
+The word lists verbs.pxd, nouns.pxd and adjadv.pxd are read from the folder
+the program is started in: one word a line, its forms separated by spaces.
+The menu entry starts the program in the folder of the word lists that come
+with it.
+
+Options:
+  --help     show this help and end
+  --version  show the version and end
+
+Qt&apos;s own options, such as -platform, -style and %2, are passed on to Qt.
+</source>
+        <extracomment>The text that --help prints. %1 is the program&apos;s file name, %2 one of Qt&apos;s options. The word list file names, the options and &quot;Qt&quot; stay as they are; keep the lines under 80 characters and the options&apos; column.</extracomment>
+        <translation>使い方: %1 [--help | --version] [Qt のオプション]
+
+英語の不規則動詞、名詞の複数形、形容詞と副詞の比較変化を
+調べて練習します。
+
+単語リスト verbs.pxd、nouns.pxd、adjadv.pxd は、プログラムを起動した
+フォルダーから読み込みます。1 行に 1 語で、語形は空白で区切ります。
+メニューの項目から起動すると、プログラムは付属の単語リストのある
+フォルダーで起動します。
+
+オプション:
+  --help     このヘルプを表示して終了する
+  --version  バージョンを表示して終了する
+
+Qt 自身のオプション (-platform、-style、%2 など) は Qt に渡します。
+</translation>
+    </message>
+    <message>
+        <source>More in the manual page: man %1
+</source>
+        <extracomment>The last line that --help prints on Linux: %1 is the program&apos;s file name, and &quot;man %1&quot; the command that shows its manual page.</extracomment>
+        <translation>詳しくはマニュアルページを参照: man %1
+</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>Write RTL here if your language is written from right to left, LTR otherwise: the program&apos;s windows are then laid out from that side.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <extracomment>The context menu of the search box and of the answer box; &amp; marks the letter that chooses the entry from the keyboard.</extracomment>
+        <translation>元に戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>やり直す(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>切り取り(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>貼り付け(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>すべてを選択</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The button of the program&apos;s message boxes (Help, About, File error).</extracomment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Search for</source>
+        <extracomment>What a screen reader calls the search box of the main window.</extracomment>
+        <translation>検索する語</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <extracomment>Main window button: lists the words that contain the typed letters.</extracomment>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <extracomment>Main window button: opens the practice window.</extracomment>
+        <translation>練習</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>Main window button: opens the Help box.</extracomment>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Main window button: opens the About box.</extracomment>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Main window button: ends the program.</extracomment>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <extracomment>What a screen reader calls the main window&apos;s grid of words.</extracomment>
+        <translation>単語</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <extracomment>Told by a screen reader with a cell of the word grid&apos;s fourth column, which says whether the word is a verb, a noun or an adjective or adverb.</extracomment>
+        <translation>品詞</translation>
+    </message>
+    <message>
+        <source>Plexidor forms search
+Type in a word or a group of letters, and then press Enter or Search.
+
+Practice
+Enter the required word (1 form only).</source>
+        <extracomment>The Help box&apos;s text. &quot;Plexidor&quot; is the program&apos;s name and stays as it is; &quot;Search&quot; and &quot;Practice&quot; are the main window&apos;s buttons.</extracomment>
+        <translation>Plexidor 語形検索
+単語または文字の並びを入力して、Enter キーか「検索」を押します。
+
+練習
+求められた単語を入力します (語形は 1 つだけ)。</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <comment>box title</comment>
+        <extracomment>Title of the box that the Help button opens.</extracomment>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>%1, written by the %1 team, 2026
+%2</source>
+        <extracomment>The About box&apos;s text: %1 is the program&apos;s name, %2 its web address.</extracomment>
+        <translation>%1、%1 チーム作成、2026 年
+%2</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <extracomment>Title of the About box: %1 is the program&apos;s name.</extracomment>
+        <translation>%1 について</translation>
+    </message>
+    <message>
+        <source>base form</source>
+        <extracomment>Told by a screen reader with a verb&apos;s first cell in the word grid.</extracomment>
+        <translation>原形</translation>
+    </message>
+    <message>
+        <source>past tense</source>
+        <extracomment>Told by a screen reader with a verb&apos;s second cell in the word grid.</extracomment>
+        <translation>過去形</translation>
+    </message>
+    <message>
+        <source>past participle</source>
+        <extracomment>Told by a screen reader with a verb&apos;s third cell in the word grid.</extracomment>
+        <translation>過去分詞</translation>
+    </message>
+    <message>
+        <source>singular</source>
+        <extracomment>Told by a screen reader with a noun&apos;s first cell in the word grid.</extracomment>
+        <translation>単数形</translation>
+    </message>
+    <message>
+        <source>plural</source>
+        <extracomment>Told by a screen reader with a noun&apos;s second cell in the word grid.</extracomment>
+        <translation>複数形</translation>
+    </message>
+    <message>
+        <source>positive</source>
+        <extracomment>Told by a screen reader with an adjective&apos;s or adverb&apos;s first cell in the word grid: the form that is not compared.</extracomment>
+        <translation>原級</translation>
+    </message>
+    <message>
+        <source>comparative</source>
+        <extracomment>Told by a screen reader with an adjective&apos;s or adverb&apos;s second cell in the word grid.</extracomment>
+        <translation>比較級</translation>
+    </message>
+    <message>
+        <source>superlative</source>
+        <extracomment>Told by a screen reader with an adjective&apos;s or adverb&apos;s third cell in the word grid.</extracomment>
+        <translation>最上級</translation>
+    </message>
+    <message>
+        <source>verb</source>
+        <extracomment>The word grid&apos;s fourth column: the word is a verb. Keep it short: the column is narrow.</extracomment>
+        <translation>動詞</translation>
+    </message>
+    <message>
+        <source>noun</source>
+        <extracomment>The word grid&apos;s fourth column: the word is a noun. Keep it short: the column is narrow.</extracomment>
+        <translation>名詞</translation>
+    </message>
+    <message>
+        <source>adj./adv.</source>
+        <extracomment>The word grid&apos;s fourth column: the word is an adjective or an adverb, abbreviated to fit the narrow column.</extracomment>
+        <translation>形/副</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n word(s) found</source>
+        <extracomment>Said by a screen reader after a search in the main window: how many words the grid now lists (at least one; none is &quot;No words found&quot;).</extracomment>
+        <translation>
+            <numerusform>%n 語が見つかりました</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No words found</source>
+        <extracomment>The word grid&apos;s only row after a search that found nothing, and what a screen reader says then. It stands in the grid&apos;s first column, which does not grow: keep it about as short as the English.</extracomment>
+        <translation>単語が見つかりません</translation>
+    </message>
+    <message>
+        <source>File error</source>
+        <extracomment>Title of the box shown at start when a word file cannot be opened; the box&apos;s text is the file&apos;s name.</extracomment>
+        <translation>ファイルエラー</translation>
+    </message>
+    <message>
+        <source>Too many words</source>
+        <extracomment>Title of the box shown at start when the word files hold more words than the program can take.</extracomment>
+        <translation>単語が多すぎます</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only the first %n words are used: reading stopped in %1.</source>
+        <extracomment>Text of the box shown at start when the word files hold more words than the program takes: %n is how many it takes, %1 the word file&apos;s name where reading stopped.</extracomment>
+        <translation>
+            <numerusform>最初の %n 語だけを使います。%1 で読み込みを止めました。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Practice</source>
+        <extracomment>Title of the practice window.</extracomment>
+        <translation>練習</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <extracomment>What a screen reader calls the practice window&apos;s result panel (the verdict and the score pie).</extracomment>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <extracomment>What a screen reader calls the practice window&apos;s answer box.</extracomment>
+        <translation>答え</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Practice window button: checks the typed answer.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <extracomment>Practice window button: closes the practice window.</extracomment>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Joins two sentences that a screen reader says one after the other: %1 the result of an answer, %2 its score or the next question. Keep the space unless your language writes sentences without one.</extracomment>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>Past Participle of
+%1</source>
+        <extracomment>The practice window&apos;s question. %1 is an English verb, which the learner answers with its past participle; the line break puts the word on a line of its own.</extracomment>
+        <translation>%1 の
+過去分詞</translation>
+    </message>
+    <message>
+        <source>Past Tense of
+%1</source>
+        <extracomment>The practice window&apos;s question. %1 is an English verb, which the learner answers with its past tense; the line break puts the word on a line of its own.</extracomment>
+        <translation>%1 の
+過去形</translation>
+    </message>
+    <message>
+        <source>Plural of
+%1</source>
+        <extracomment>The practice window&apos;s question. %1 is an English noun, which the learner answers with its plural; the line break puts the word on a line of its own.</extracomment>
+        <translation>%1 の
+複数形</translation>
+    </message>
+    <message>
+        <source>Superlative of
+%1</source>
+        <extracomment>The practice window&apos;s question. %1 is an English adjective or adverb, which the learner answers with its superlative; the line break puts the word on a line of its own.</extracomment>
+        <translation>%1 の
+最上級</translation>
+    </message>
+    <message>
+        <source>Comparative of
+%1</source>
+        <extracomment>The practice window&apos;s question. %1 is an English adjective or adverb, which the learner answers with its comparative; the line break puts the word on a line of its own.</extracomment>
+        <translation>%1 の
+比較級</translation>
+    </message>
+    <message>
+        <source>Right.</source>
+        <extracomment>Said by a screen reader after a right answer to a question that has no answer to tell.</extracomment>
+        <translation>正解。</translation>
+    </message>
+    <message>
+        <source>Wrong.</source>
+        <extracomment>Said by a screen reader after a wrong answer to a question that has no answer to tell.</extracomment>
+        <translation>不正解。</translation>
+    </message>
+    <message>
+        <source>Right: %1.</source>
+        <extracomment>Said by a screen reader after a right answer. %1 is the English answer.</extracomment>
+        <translation>正解：%1。</translation>
+    </message>
+    <message>
+        <source>Wrong: %1.</source>
+        <extracomment>Said by a screen reader after a wrong answer. %1 is the right English answer.</extracomment>
+        <translation>不正解：正しくは %1。</translation>
+    </message>
+    <message>
+        <source>Right: %1 or %2.</source>
+        <extracomment>Said by a screen reader after a right answer to a question with two accepted answers. %1 and %2 are the English answers.</extracomment>
+        <translation>正解：%1 または %2。</translation>
+    </message>
+    <message>
+        <source>Wrong: %1 or %2.</source>
+        <extracomment>Said by a screen reader after a wrong answer to a question with two accepted answers. %1 and %2 are the English answers.</extracomment>
+        <translation>不正解：正しくは %1 または %2。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n correct.</source>
+        <extracomment>The score, said by a screen reader after each answer and drawn as the pie beside it: %1 answers were right of the %n given so far.</extracomment>
+        <translation>
+            <numerusform>%n 問中 %1 問正解。</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
