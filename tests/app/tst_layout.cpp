@@ -7,6 +7,7 @@
 // the keyboard follows, and the English answer, the word grid and the score
 // pie stay as they are.
 
+#include "app/Platform.h"
 #include "app/ResultPanel.h"
 #include "app/Wording.h"
 #include "fixtures/ProgramFixture.h"
@@ -16,6 +17,7 @@
 
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFontDatabase>
 #include <QMessageBox>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -235,6 +237,13 @@ void TestLayout::everyTextFits()
     QFETCH(QString, language);
     QFETCH(double, lengthening);
     const bool pseudo = lengthening > 0;
+    // The program draws the language in its own font where the platform has
+    // one for it (Windows' for Arabic, Hindi, Chinese...); without that font
+    // (Wine has none of them) the texts are measured in another one, which
+    // says nothing of the program's room.
+    const QString ownFont = LanguageFontFor(language);
+    if (!pseudo && !ownFont.isEmpty() && !QFontDatabase::hasFamily(ownFont))
+        QSKIP(qPrintable(QStringLiteral("%1 is not installed here").arg(ownFont)));
     PseudoLanguage pseudoLanguage(lengthening);
     const QLocale locale = language.isEmpty() || pseudo ? QLocale(QLocale::English) : QLocale(language);
     const QString where = QStringLiteral("in %1 at %2 %: ")
