@@ -39,7 +39,9 @@ const QString kCatalogueFolder = QStringLiteral(":/i18n");
 QString qtTranslationsFolder()
 {
 #ifdef _WIN32
-    // Qt's catalogues travel with the program, in a folder beside it.
+    // Qt's catalogues, if they are put in a folder beside the program. The
+    // installer ships none: the program's own catalogues say the Qt texts its
+    // windows show, in Qt's words.
     return QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
 #else
     return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
