@@ -209,13 +209,18 @@ while read -r language; do
         || fail "Comment[$language] is the English one"
     [ "$(desktop_value "$entry" "GenericName\[$language\]")" != "$english_generic" ] \
         || fail "GenericName[$language] is the English one"
-    grep -q "<summary xml:lang=\"$language\">[^<]" "$metainfo" || fail "the metainfo has no summary in $language"
-    paragraphs=$(grep -c "<p xml:lang=\"$language\">" "$metainfo" || true)
+    # gettext up to 0.21 (Debian 12) writes the po file's name as it is
+    # (pt_BR, zh_CN); 0.23 (Debian 13) writes the BCP 47 tag (pt-BR,
+    # zh-Hans-CN). Either is a language AppStream takes.
+    tag="${language%%_*}"
+    [ "$language" = "$tag" ] || tag="$tag([-_][A-Z][a-z]{3})?[-_]${language#*_}"
+    grep -Eq "<summary xml:lang=\"$tag\">[^<]" "$metainfo" || fail "the metainfo has no summary in $language"
+    paragraphs=$(grep -Ec "<p xml:lang=\"$tag\">" "$metainfo" || true)
     [ "$paragraphs" -ge 3 ] || fail "the metainfo's description has $paragraphs paragraph(s) in $language, not 3"
 done <"$(dirname "$0")/../../packaging/po/LINGUAS"
 echo "GenericName[de]=$(desktop_value "$entry" 'GenericName\[de\]')"
 echo "Comment[ar]=$(desktop_value "$entry" 'Comment\[ar\]')"
-sed -n 's/^ *<summary xml:lang="zh_CN">\(.*\)<\/summary>/summary (zh_CN): \1/p' "$metainfo"
+sed -En 's/^ *<summary xml:lang="zh([-_]Hans)?[-_]CN">(.*)<\/summary>/summary (zh_CN): \2/p' "$metainfo"
 
 # Qt's own texts (the message boxes' buttons) come from Qt's catalogues,
 # which the package recommends: they lie where the program's Qt looks.
