@@ -40,7 +40,7 @@ int print(const std::string &text, std::FILE *stream, int status)
     return 1;
 }
 
-const char *environment(const char *name)
+const char *environmentVariable(const char *name)
 {
     return std::getenv(name);
 }
@@ -63,7 +63,7 @@ int answerWithoutWindows(int argc, char *argv[])
     case CommandAction::Run:
         break;
     }
-    return print(ChooseWindowSystem(choice, environment).missing + "\n", stderr, 1);
+    return print(ChooseWindowSystem(choice, environmentVariable).missing + "\n", stderr, 1);
 }
 
 } // namespace
@@ -71,7 +71,7 @@ int answerWithoutWindows(int argc, char *argv[])
 int main(int argc, char *argv[])
 {
     const CommandChoice choice = ChooseCommand(argc, argv);
-    const WindowSystemChoice windows = ChooseWindowSystem(choice, environment);
+    const WindowSystemChoice windows = ChooseWindowSystem(choice, environmentVariable);
     if (choice.action != CommandAction::Run || !windows.missing.empty())
         return answerWithoutWindows(argc, argv);
 

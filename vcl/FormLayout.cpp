@@ -99,38 +99,41 @@ void FormLayout::fit()
 
 void FormLayout::grow(int index, int dx, int dy)
 {
-    if (dx <= 0 && dy <= 0)
-        return;
-    dx = std::max(dx, 0);
-    dy = std::max(dy, 0);
-    Placed &grown = m_controls[std::size_t(index)];
-    const QRect old = grown.rect;
-    for (Placed &sibling : m_controls) {
-        if (&sibling == &grown || sibling.parent != grown.parent)
-            continue;
-        QRect &rect = sibling.rect;
-        if (rect.left() > old.right())
-            rect.translate(dx, 0);
-        else if (rect.right() == old.right())
-            rect.setRight(rect.right() + dx);
-        if (rect.top() > old.bottom())
-            rect.translate(0, dy);
-        else if (rect.bottom() == old.bottom())
-            rect.setBottom(rect.bottom() + dy);
-    }
-    grown.rect.adjust(0, 0, dx, dy);
-    if (grown.parent < 0)
-        return;
+    // The control, then each container round it in turn, as long as what a
+    // container holds needs more room than it has.
+    while (dx > 0 || dy > 0) {
+        dx = std::max(dx, 0);
+        dy = std::max(dy, 0);
+        Placed &grown = m_controls[std::size_t(index)];
+        const QRect old = grown.rect;
+        for (Placed &sibling : m_controls) {
+            if (&sibling == &grown || sibling.parent != grown.parent)
+                continue;
+            QRect &rect = sibling.rect;
+            if (rect.x() > old.right())
+                rect.translate(dx, 0);
+            else if (rect.right() == old.right())
+                rect.setRight(rect.right() + dx);
+            if (rect.y() > old.bottom())
+                rect.translate(0, dy);
+            else if (rect.bottom() == old.bottom())
+                rect.setBottom(rect.bottom() + dy);
+        }
+        grown.rect.adjust(0, 0, dx, dy);
+        if (grown.parent < 0)
+            return;
 
-    // The parent keeps its designed margin round all it holds.
-    const Placed &parent = m_controls[std::size_t(grown.parent)];
-    QRect held;
-    for (const Placed &child : m_controls) {
-        if (child.parent == grown.parent)
-            held |= child.rect;
+        // The parent keeps its designed margin round all it holds.
+        const Placed &parent = m_controls[std::size_t(grown.parent)];
+        QRect held;
+        for (const Placed &child : m_controls) {
+            if (child.parent == grown.parent)
+                held |= child.rect;
+        }
+        dx = held.right() + 1 + parent.margin.width() - parent.rect.width();
+        dy = held.bottom() + 1 + parent.margin.height() - parent.rect.height();
+        index = grown.parent;
     }
-    grow(grown.parent, held.right() + 1 + parent.margin.width() - parent.rect.width(),
-        held.bottom() + 1 + parent.margin.height() - parent.rect.height());
 }
 
 void FormLayout::place()
