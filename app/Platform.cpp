@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "app/Platform.h"
 
+#include <QCoreApplication>
 #include <QFont>
+#include <QLibraryInfo>
 #include <QStringList>
 
 #include <algorithm>
@@ -95,4 +97,11 @@ void UseLanguageFonts(const QString &language)
         QFont::removeSubstitutions(family);
         QFont::insertSubstitutions(family, substitutes);
     }
+}
+
+QString QtCatalogueFolder()
+{
+    if (kWindowsDesktop)
+        return QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
 }

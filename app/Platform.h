@@ -5,8 +5,8 @@
 // and its windows, decided here and nowhere else in app/. Two layers below
 // branch on their own, each where its platform's library differs: the word
 // files' reader (words/WordFiles.cpp) opens and reads a file through each C
-// library's own calls, and vcl/ raises UI Automation notifications on
-// Windows (vcl/UiaNotification.h). What the program does with the words and
+// library's own calls, and vcl/ hands its announcements to Qt's UI
+// Automation bridge on Windows as well (vcl/Accessibility.cpp). What the program does with the words and
 // the answers is the same everywhere.
 //
 // On Linux the windows go to a display server (X11 or Wayland) that the
@@ -65,3 +65,9 @@ QString LanguageFontFor(const QString &language);
 // Makes the language's font the first that Qt draws a letter in that the
 // windows' designed fonts lack. Call it before the windows are made.
 void UseLanguageFonts(const QString &language);
+
+// Where Qt's own catalogues (qtbase_<lang>.qm) lie: on Linux where Qt was
+// installed with them (Debian's qt6-translations-l10n); on Windows a folder
+// "translations" beside the program, where none is shipped: the program's
+// own catalogues say the Qt texts its windows show, in Qt's words.
+QString QtCatalogueFolder();

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "app/Translations.h"
 
+#include "app/Platform.h"
+
 #include <QCoreApplication>
-#include <QLibraryInfo>
 #include <QList>
 #include <QPointer>
 #include <QTranslator>
@@ -35,18 +36,6 @@ const QString kCatalogueFolder = QStringLiteral(":/i18n");
     QT_TRANSLATE_NOOP("QLineEdit", "&Redo"), QT_TRANSLATE_NOOP("QLineEdit", "Cu&t"),
     QT_TRANSLATE_NOOP("QLineEdit", "&Copy"), QT_TRANSLATE_NOOP("QLineEdit", "&Paste"),
     QT_TRANSLATE_NOOP("QLineEdit", "Delete"), QT_TRANSLATE_NOOP("QLineEdit", "Select All")};
-
-QString qtTranslationsFolder()
-{
-#ifdef _WIN32
-    // Qt's catalogues, if they are put in a folder beside the program. The
-    // installer ships none: the program's own catalogues say the Qt texts its
-    // windows show, in Qt's words.
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
-#else
-    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-#endif
-}
 
 // The catalogues installed by the last call, which the next one replaces.
 QList<QPointer<QTranslator>> installed;
@@ -85,7 +74,7 @@ QString LoadTranslations(const QLocale &locale, const QString &catalogueFolder)
         return {};
 
     auto *qt = new QTranslator(application);
-    if (qt->load(QStringLiteral("qtbase_") + language, qtTranslationsFolder()))
+    if (qt->load(QStringLiteral("qtbase_") + language, QtCatalogueFolder()))
         install(qt);
     else
         delete qt;
