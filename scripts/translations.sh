@@ -35,10 +35,10 @@ update_into() {
     cd "$root"
     for language in "${languages[@]}"; do
         "$lupdate" -silent -locations none -no-obsolete -no-ui-lines -source-language en \
-            -target-language "$language" app words practice -ts "$folder/plexidor-english_$language.ts"
+            -target-language "$language" app vcl words practice -ts "$folder/plexidor-english_$language.ts"
     done
     "$lupdate" -silent -locations none -no-obsolete -no-ui-lines -source-language en \
-        -target-language en -pluralonly app words practice -ts "$folder/plexidor-english_en.ts"
+        -target-language en -pluralonly app vcl words practice -ts "$folder/plexidor-english_en.ts"
 }
 
 # Writes the package's template and po files into the folder: the template

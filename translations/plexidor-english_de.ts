@@ -400,4 +400,12 @@ Geben Sie das gesuchte Wort ein (nur 1 Form).</translation>
         </translation>
     </message>
 </context>
+<context>
+    <name>TStringGrid</name>
+    <message>
+        <source>empty</source>
+        <extracomment>What a screen reader says for a cell of the word grid that holds nothing (a noun has no third form).</extracomment>
+        <translation>leer</translation>
+    </message>
+</context>
 </TS>

@@ -400,4 +400,12 @@ Tapez le mot demandé (1 seule forme).</translation>
         </translation>
     </message>
 </context>
+<context>
+    <name>TStringGrid</name>
+    <message>
+        <source>empty</source>
+        <extracomment>What a screen reader says for a cell of the word grid that holds nothing (a noun has no third form).</extracomment>
+        <translation>vide</translation>
+    </message>
+</context>
 </TS>

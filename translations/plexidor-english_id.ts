@@ -397,4 +397,12 @@ Masukkan kata yang diminta (1 bentuk saja).</translation>
         </translation>
     </message>
 </context>
+<context>
+    <name>TStringGrid</name>
+    <message>
+        <source>empty</source>
+        <extracomment>What a screen reader says for a cell of the word grid that holds nothing (a noun has no third form).</extracomment>
+        <translation>kosong</translation>
+    </message>
+</context>
 </TS>

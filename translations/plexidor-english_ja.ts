@@ -397,4 +397,12 @@ Enter the required word (1 form only).</source>
         </translation>
     </message>
 </context>
+<context>
+    <name>TStringGrid</name>
+    <message>
+        <source>empty</source>
+        <extracomment>What a screen reader says for a cell of the word grid that holds nothing (a noun has no third form).</extracomment>
+        <translation>空白</translation>
+    </message>
+</context>
 </TS>

@@ -400,4 +400,12 @@ Digite a palavra pedida (só 1 forma).</translation>
         </translation>
     </message>
 </context>
+<context>
+    <name>TStringGrid</name>
+    <message>
+        <source>empty</source>
+        <extracomment>What a screen reader says for a cell of the word grid that holds nothing (a noun has no third form).</extracomment>
+        <translation>vazio</translation>
+    </message>
+</context>
 </TS>

@@ -397,4 +397,12 @@ Alıştırma
         </translation>
     </message>
 </context>
+<context>
+    <name>TStringGrid</name>
+    <message>
+        <source>empty</source>
+        <extracomment>What a screen reader says for a cell of the word grid that holds nothing (a noun has no third form).</extracomment>
+        <translation>boş</translation>
+    </message>
+</context>
 </TS>

@@ -397,4 +397,12 @@ Nhập từ được hỏi (chỉ 1 dạng).</translation>
         </translation>
     </message>
 </context>
+<context>
+    <name>TStringGrid</name>
+    <message>
+        <source>empty</source>
+        <extracomment>What a screen reader says for a cell of the word grid that holds nothing (a noun has no third form).</extracomment>
+        <translation>trống</translation>
+    </message>
+</context>
 </TS>

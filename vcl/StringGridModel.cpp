@@ -3,6 +3,8 @@
 
 #include "vcl/Text.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 StringGridModel::StringGridModel(QObject *parent)
@@ -33,7 +35,10 @@ QVariant StringGridModel::data(const QModelIndex &index, int role) const
     // when it reads the whole row: one hears a word less and cannot tell
     // which cell was left out.
     case Qt::AccessibleTextRole:
-        return m_cells[cell].empty() ? QStringLiteral("empty") : ToDisplayString(m_cells[cell]);
+        //: What a screen reader says for a cell of the word grid that holds
+        //: nothing (a noun has no third form).
+        return m_cells[cell].empty() ? QCoreApplication::translate("TStringGrid", "empty")
+                                     : ToDisplayString(m_cells[cell]);
     case Qt::AccessibleDescriptionRole:
         return ToDisplayString(m_descriptions[cell]);
     default:

@@ -106,6 +106,14 @@ void TestTranslations::windowsSpeakTheCatalogue()
         QVERIFY2(
             heard == "Falsch: went. 0 von 1 richtig." || heard == "Falsch: gone. 0 von 1 richtig.", qPrintable(heard));
     });
+
+    // A cell without text, as a screen reader hears it: beside the row that
+    // says a search found nothing.
+    QTest::keyClicks(Form1->Edit1, "xyz");
+    QTest::keyClick(Form1->Edit1, Qt::Key_Return);
+    QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(Form1->StringGrid1)->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name), QString("leer"));
 }
 
 // Qt's own texts (here a message box's button) come from Qt's catalogue in

@@ -6,6 +6,11 @@ ear, run by hand on the private desktop of the end-to-end tests:
 
     /usr/bin/python3 tests/e2e/hear_with_orca.py build/app/plexidor-english
 
+In another language, as a learner hears it, with LANGUAGE set (the windows
+are then found by their titles in that language's catalogue):
+
+    LANGUAGE=de /usr/bin/python3 tests/e2e/hear_with_orca.py build/app/plexidor-english
+
 Orca runs with speech off (-d speech), so no speech server or sound device is
 needed; it still logs each utterance as a SPEECH OUTPUT line of its debug
 file, and those are printed under the step that caused them. Orca 48 logs no
@@ -34,6 +39,26 @@ PRACTICE_WORDS = {"verbs.pxd": b"teach taught taught\n", "nouns.pxd": b"", "adja
 GRID_WORDS = {"verbs.pxd": b"be was/were been\ngo went gone\n", "nouns.pxd": b"mouse mice\n",
               "adjadv.pxd": b"good better best\n"}
 PAUSE = 1.5  # seconds between steps, for Orca to speak
+
+
+def window_titles():
+    """The titles of the windows and boxes the steps wait for, in the
+    language of LANGUAGE's first entry when the program has a catalogue of
+    it, else in English."""
+    titles = {"main": "Plexidor English", "practice": "Practice", "about": "About Plexidor English",
+              "help": "Help", "file error": "File error"}
+    language = os.environ.get("LANGUAGE", "").split(":")[0]
+    import test_languages
+    if language and os.path.exists(os.path.join(test_languages.CATALOGUES, f"plexidor-english_{language}.ts")):
+        catalogue = test_languages.Catalogue(language)
+        titles.update(practice=catalogue.tr("TForm2", "Practice"),
+                      about=test_languages.arg(catalogue.tr("TForm1", "About %1"), "Plexidor English"),
+                      help=catalogue.tr("TForm1", "Help", "box title"),
+                      **{"file error": catalogue.tr("TForm1", "File error")})
+    return titles
+
+
+TITLES = window_titles()
 
 
 def folder(desktop, files):
@@ -75,7 +100,7 @@ def main():
         wait_until(orca_listens, timeout=180, what="Orca to listen")
 
         # Each step names the window that takes its keys.
-        main, practice = "Plexidor English", "Practice"
+        main, practice = TITLES["main"], TITLES["practice"]
 
         def keys(*names, to=main):
             return lambda program: d.keys(program, to, *names)
@@ -107,9 +132,9 @@ def main():
                 ("Space: practice again, the focus given back to Finish", keys("space")),
                 ("Space: finish", keys("space", to=practice)),
                 ("Tab to About", keys("Tab")), ("Space: About box", keys("space")),
-                ("Space: OK", keys("space", to="About Plexidor English")),
+                ("Space: OK", keys("space", to=TITLES["about"])),
                 ("Tab to Help", keys("Tab")), ("Space: Help box", keys("space")),
-                ("Space: OK", keys("space", to="Help")),
+                ("Space: OK", keys("space", to=TITLES["help"])),
             ]),
             (GRID_WORDS, [
                 ("search 'o', Enter", answer("o")), ("search 'zz', Enter", select_all_and(answer("zz"))),
@@ -119,8 +144,8 @@ def main():
                 ("Down to the noun's empty cell", keys("Down")), ("Right", keys("Right")),
                 ("where am I (keypad Enter)", keys("KP_Enter")),
             ]),
-            ({"verbs.pxd": b"go went gone\n"}, [("Space: OK", keys("space", to="File error")),
-                                                ("Space: OK", keys("space", to="File error"))]),
+            ({"verbs.pxd": b"go went gone\n"}, [("Space: OK", keys("space", to=TITLES["file error"])),
+                                                ("Space: OK", keys("space", to=TITLES["file error"]))]),
         ]
         steps = []
         for files, actions in runs:

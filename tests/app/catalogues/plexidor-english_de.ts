@@ -59,4 +59,11 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>TStringGrid</name>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+</context>
 </TS>
