@@ -19,7 +19,8 @@
 #   lines keep one width; pictures of both windows at 100 and 150 %;
 # - the same at 100 and 150 % with Wine playing Windows 11, whose style Qt
 #   then draws, with the apps' light and then dark setting: each look its
-#   own, the red legible on the dark face;
+#   own, the red legible on the dark face; in the dark also the green
+#   verdict of a right answer, the pie's wedges and the focus frame;
 # - a silent uninstall that leaves nothing of ours but the changed word list.
 # Run by scripts/windows.sh, with WINEPREFIX set to a prefix of the build's
 # own.
@@ -303,7 +304,14 @@ run_program()
         import -window "$practice" -frame "$pictures/$look-practice-window-150.png"
     fi
 
-    # Finish: from the answer box past OK.
+    finish_and_exit "$main" "$scale_x100"
+}
+
+# Finish in the practice window, from its answer box past OK, then Exit in
+# the main window: the program must end with status 0.
+finish_and_exit()
+{
+    local main=$1 scale_x100=$2
     xdotool key Tab Tab space
     for _ in $(seq 50); do
         xdotool search --onlyvisible --name '^Practice$' >/dev/null 2>&1 || break
@@ -318,6 +326,68 @@ run_program()
     wait "$launcher" || status=$?
     launcher=""
     [ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$work/out")"
+}
+
+# On the apps' dark setting, at 100 %: the focus frame of the search box and
+# of the Search button against what is around it, then, with a word list of
+# one verb whose asked forms are both "taught", a right answer (the green
+# verdict and pie) and a wrong one (a green and a red wedge), each measured
+# on the panel's face. The program runs from a folder of that list, as
+# from any folder the learner starts it in.
+dark_readability()
+{
+    local words=$work/one-verb main practice
+    mkdir -p "$words"
+    printf 'teach taught taught\r\n' >"$words/verbs.pxd"
+    : >"$words/nouns.pxd"
+    : >"$words/adjadv.pxd"
+    (cd "$words" && exec wine "$folder/plexidor-english.exe") >"$work/out" 2>&1 &
+    launcher=$!
+    main=$(shown_window "Plexidor English")
+    # The search box has the focus at the start; Tab takes it to Search.
+    settled_picture "$main" "$work/dark-edit-focused.png"
+    xdotool key Tab
+    settled_picture "$main" "$work/dark-search-focused.png"
+    if [ -n "$pictures" ]; then
+        cp "$work/dark-edit-focused.png" "$pictures/windows-11-dark-main-window-focus-search-box.png"
+        cp "$work/dark-search-focused.png" "$pictures/windows-11-dark-main-window-focus-search.png"
+    fi
+    # Each control where the form puts it, inside its panel at (8, 8).
+    python3 "$pictures_py" focus "$work/dark-edit-focused.png" "$work/dark-search-focused.png" 16 16 217 37 \
+        >"$work/focus" || fail "in the dark, the search box's focus: $(cat "$work/focus")"
+    echo "installed program: windows-11-dark, the search box's $(cat "$work/focus")"
+    python3 "$pictures_py" focus "$work/dark-search-focused.png" "$work/dark-edit-focused.png" 232 16 307 41 \
+        >"$work/focus" || fail "in the dark, the Search button's focus: $(cat "$work/focus")"
+    echo "installed program: windows-11-dark, the Search button's $(cat "$work/focus")"
+
+    xdotool key Tab space
+    practice=$(shown_window Practice)
+    xdotool type --delay 80 "taught"
+    xdotool key Return
+    for _ in $(seq 100); do
+        import -window "$practice" "$work/practice.png"
+        python3 "$pictures_py" verdict "$work/practice.png" >/dev/null && break
+        sleep 0.2
+    done
+    settled_picture "$practice" "$work/dark-right.png"
+    [ -n "$pictures" ] && import -window "$practice" -frame "$pictures/windows-11-dark-practice-window-right.png"
+    python3 "$pictures_py" verdict "$work/dark-right.png" >"$work/verdict" ||
+        fail "in the dark, after a right answer: $(cat "$work/verdict")"
+    echo "installed program: windows-11-dark, the right answer judged: $(cat "$work/verdict")"
+
+    xdotool type --delay 80 "zzqx"
+    xdotool key Return
+    for _ in $(seq 100); do
+        import -window "$practice" "$work/practice.png"
+        python3 "$pictures_py" wedges "$work/practice.png" >/dev/null && break
+        sleep 0.2
+    done
+    settled_picture "$practice" "$work/dark-half.png"
+    [ -n "$pictures" ] && import -window "$practice" -frame "$pictures/windows-11-dark-practice-window-half.png"
+    python3 "$pictures_py" wedges "$work/dark-half.png" >"$work/wedges" ||
+        fail "in the dark, after a right and a wrong answer: $(cat "$work/wedges")"
+    echo "installed program: windows-11-dark, one right and one wrong: $(cat "$work/wedges")"
+    finish_and_exit "$main" 100
 }
 
 # While the program runs, installing or uninstalling would fail half-way on
@@ -415,6 +485,9 @@ for look in windows-11 windows-11-dark; do
     for percent in 100 150; do
         set_scale $((96 * percent / 100))
         run_program "$percent"
+        if [ "$look" = windows-11-dark ] && [ "$percent" = 100 ]; then
+            dark_readability
+        fi
     done
 done
 wine_setting "$personalize" AppsUseLightTheme REG_DWORD 1
