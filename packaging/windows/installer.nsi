@@ -185,8 +185,13 @@ Section
     WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\${EXE},0"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
-    WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\${UNINSTALLER}"'
-    WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\${UNINSTALLER}" /S'
+    ; Run in place (_?=, which takes the rest of the line as the folder):
+    ; otherwise the uninstaller hands its work to a copy of itself in the
+    ; temporary folder and ends at once with exit code 0, so that a
+    ; deployment tool never sees the copy's EXIT_RUNNING, and the copy
+    ; leaves its folder in %TEMP%.
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\${UNINSTALLER}" _?=$INSTDIR'
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\${UNINSTALLER}" /S _?=$INSTDIR'
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
     ; The size that the list of installed programs shows, in KiB.
@@ -208,7 +213,19 @@ Section "Uninstall"
     Delete "$SMPROGRAMS\${PRODUCT}.lnk"
     !include "${UNFILES}"
     Delete "$INSTDIR\${INSTALLED_FILES}"
-    Delete "$INSTDIR\${UNINSTALLER}"
-    RMDir "$INSTDIR"
     DeleteRegKey HKCU "${UNINSTALL_KEY}"
+    ${If} $EXEDIR == $INSTDIR
+        ; Run in place, the uninstaller cannot remove itself while it runs
+        ; on Windows. A hidden cmd.exe, started outside the folder, tries
+        ; once a second for half a minute until this process has ended and
+        ; its file can go, then removes the folder if nothing else is left
+        ; in it.
+        SetOutPath "$TEMP"
+        ExecShell "open" "$SYSDIR\cmd.exe" \
+            '/d /c (for /l %i in (1,1,30) do @if exist "$INSTDIR\${UNINSTALLER}" (del /f /q "$INSTDIR\${UNINSTALLER}" 2>nul & if exist "$INSTDIR\${UNINSTALLER}" ping -n 2 127.0.0.1 >nul)) & rmdir "$INSTDIR" 2>nul' \
+            SW_HIDE
+    ${Else}
+        Delete "$INSTDIR\${UNINSTALLER}"
+        RMDir "$INSTDIR"
+    ${EndIf}
 SectionEnd

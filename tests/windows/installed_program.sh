@@ -12,15 +12,19 @@
 #   install folder), a search typed with real key input, Practice, a wrong
 #   answer judged (the pie turns red), Finish and Exit with exit code 0 and
 #   no warning from Qt; with Qt's Windows style plugin from its folder;
-# - while it runs, a silent install and a silent uninstall refuse with exit
-#   code 3 and change nothing, and setup run by hand asks to close it;
+# - while it runs, a silent install and the silent uninstall of the list of
+#   installed programs refuse with exit code 3 and change nothing, and
+#   setup run by hand asks to close it;
 # - the same at 150 % and 200 % (the Wine prefix's LogPixels): the windows
 #   grow with the scale, the pie stays round and exactly red, the grid's
 #   lines keep one width; pictures of both windows at 100 and 150 %;
 # - the same at 100 and 150 % with Wine playing Windows 11, whose style Qt
 #   then draws, with the apps' light and then dark setting: each look its
-#   own, the red legible on the dark face;
-# - a silent uninstall that leaves nothing of ours but the changed word list.
+#   own, the red legible on the dark face; in the dark also the green
+#   verdict of a right answer, the pie's wedges and the focus frame;
+# - the silent uninstall of the list of installed programs, with exit code
+#   0: it leaves nothing of ours but the changed word list, and with no
+#   changed list not even the folder; nothing in the temporary folder.
 # Run by scripts/windows.sh, with WINEPREFIX set to a prefix of the build's
 # own.
 #
@@ -78,7 +82,8 @@ personalize='HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize'
 
 # What an interrupted run left: the program, and Wine playing another
 # Windows or the apps set to dark.
-rm -rf "$folder" "$shortcut"
+temp=$(unix_path "$(winepath_of '%TEMP%')")
+rm -rf "$folder" "$shortcut" "$temp"/~nsu*.tmp
 wine reg delete "HKCU\\$key" /f >/dev/null 2>&1 || true
 wine_setting 'HKCU\Software\Wine' Version REG_SZ win10
 wine_setting "$personalize" AppsUseLightTheme REG_DWORD 1
@@ -95,6 +100,24 @@ run_windows() {
 # refused install or uninstall must leave it exactly so.
 folder_state() { (cd "$folder" && find . -printf '%p %s %T@\n' | sort); }
 registry_entry() { wine reg query "HKCU\\$key" 2>/dev/null | tr -d '\r'; }
+# What the temporary folder holds: an uninstaller must leave it so.
+temp_state() { (cd "$temp" && find . | sort); }
+# Runs the list of installed programs' QuietUninstallString as a deployment
+# tool does, the command line exactly as it stands there (which only a batch
+# file gives it), with run_windows or, given "running", without waiting for
+# the running program; its exit code.
+quiet_uninstall()
+{
+    local command
+    command=$(sed -n 's/^ *QuietUninstallString    REG_SZ    //p' <<<"$(registry_entry)")
+    [ -n "$command" ] || fail "the list of installed programs has no QuietUninstallString"
+    printf '@%s\r\n@exit /b %%errorlevel%%\r\n' "$command" >"$work/uninstall.bat"
+    if [ "${1:-}" = running ]; then
+        wine cmd /c "$(winepath -w "$work/uninstall.bat")"
+    else
+        run_windows cmd /c "$(winepath -w "$work/uninstall.bat")"
+    fi
+}
 
 # --- The portable folder: the program runs from it as unpacked.
 mkdir -p "$work/portable"
@@ -303,7 +326,14 @@ run_program()
         import -window "$practice" -frame "$pictures/$look-practice-window-150.png"
     fi
 
-    # Finish: from the answer box past OK.
+    finish_and_exit "$main" "$scale_x100"
+}
+
+# Finish in the practice window, from its answer box past OK, then Exit in
+# the main window: the program must end with status 0.
+finish_and_exit()
+{
+    local main=$1 scale_x100=$2
     xdotool key Tab Tab space
     for _ in $(seq 50); do
         xdotool search --onlyvisible --name '^Practice$' >/dev/null 2>&1 || break
@@ -320,6 +350,68 @@ run_program()
     [ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$work/out")"
 }
 
+# On the apps' dark setting, at 100 %: the focus frame of the search box and
+# of the Search button against what is around it, then, with a word list of
+# one verb whose asked forms are both "taught", a right answer (the green
+# verdict and pie) and a wrong one (a green and a red wedge), each measured
+# on the panel's face. The program runs from a folder of that list, as
+# from any folder the learner starts it in.
+dark_readability()
+{
+    local words=$work/one-verb main practice
+    mkdir -p "$words"
+    printf 'teach taught taught\r\n' >"$words/verbs.pxd"
+    : >"$words/nouns.pxd"
+    : >"$words/adjadv.pxd"
+    (cd "$words" && exec wine "$folder/plexidor-english.exe") >"$work/out" 2>&1 &
+    launcher=$!
+    main=$(shown_window "Plexidor English")
+    # The search box has the focus at the start; Tab takes it to Search.
+    settled_picture "$main" "$work/dark-edit-focused.png"
+    xdotool key Tab
+    settled_picture "$main" "$work/dark-search-focused.png"
+    if [ -n "$pictures" ]; then
+        cp "$work/dark-edit-focused.png" "$pictures/windows-11-dark-main-window-focus-search-box.png"
+        cp "$work/dark-search-focused.png" "$pictures/windows-11-dark-main-window-focus-search.png"
+    fi
+    # Each control where the form puts it, inside its panel at (8, 8).
+    python3 "$pictures_py" focus "$work/dark-edit-focused.png" "$work/dark-search-focused.png" 16 16 217 37 \
+        >"$work/focus" || fail "in the dark, the search box's focus: $(cat "$work/focus")"
+    echo "installed program: windows-11-dark, the search box's $(cat "$work/focus")"
+    python3 "$pictures_py" focus "$work/dark-search-focused.png" "$work/dark-edit-focused.png" 232 16 307 41 \
+        >"$work/focus" || fail "in the dark, the Search button's focus: $(cat "$work/focus")"
+    echo "installed program: windows-11-dark, the Search button's $(cat "$work/focus")"
+
+    xdotool key Tab space
+    practice=$(shown_window Practice)
+    xdotool type --delay 80 "taught"
+    xdotool key Return
+    for _ in $(seq 100); do
+        import -window "$practice" "$work/practice.png"
+        python3 "$pictures_py" verdict "$work/practice.png" >/dev/null && break
+        sleep 0.2
+    done
+    settled_picture "$practice" "$work/dark-right.png"
+    [ -n "$pictures" ] && import -window "$practice" -frame "$pictures/windows-11-dark-practice-window-right.png"
+    python3 "$pictures_py" verdict "$work/dark-right.png" >"$work/verdict" ||
+        fail "in the dark, after a right answer: $(cat "$work/verdict")"
+    echo "installed program: windows-11-dark, the right answer judged: $(cat "$work/verdict")"
+
+    xdotool type --delay 80 "zzqx"
+    xdotool key Return
+    for _ in $(seq 100); do
+        import -window "$practice" "$work/practice.png"
+        python3 "$pictures_py" wedges "$work/practice.png" >/dev/null && break
+        sleep 0.2
+    done
+    settled_picture "$practice" "$work/dark-half.png"
+    [ -n "$pictures" ] && import -window "$practice" -frame "$pictures/windows-11-dark-practice-window-half.png"
+    python3 "$pictures_py" wedges "$work/dark-half.png" >"$work/wedges" ||
+        fail "in the dark, after a right and a wrong answer: $(cat "$work/wedges")"
+    echo "installed program: windows-11-dark, one right and one wrong: $(cat "$work/wedges")"
+    finish_and_exit "$main" 100
+}
+
 # While the program runs, installing or uninstalling would fail half-way on
 # Windows (Wine does not lock a running program's files): both refuse at
 # once, silently with exit code 3, and change nothing; setup run by the
@@ -334,14 +426,12 @@ while_running()
     status=0
     wine "$installer" /S || status=$?
     [ "$status" -eq 3 ] || fail "installing while the program runs ended with $status, not 3"
-    # With _?= the uninstaller runs from the folder itself rather than from a
-    # copy, so that its own exit code is seen; _?= takes the rest of the line
-    # unquoted, which only a batch file can give it.
-    printf '@"%s\\uninstall.exe" /S _?=%s\r\n@exit /b %%errorlevel%%\r\n' "$windows_folder" "$windows_folder" \
-        >"$work/uninstall.bat"
+    local temp_before
+    temp_before=$(temp_state)
     status=0
-    wine cmd /c "$(winepath -w "$work/uninstall.bat")" || status=$?
-    [ "$status" -eq 3 ] || fail "uninstalling while the program runs ended with $status, not 3"
+    quiet_uninstall running || status=$?
+    [ "$status" -eq 3 ] || fail "the QuietUninstallString while the program runs ended with $status, not 3"
+    [ "$(temp_state)" = "$temp_before" ] || fail "the refused uninstall changed the temporary folder: $(temp_state)"
     # Run by the learner, setup asks to close the program; Cancel ends it.
     wine "$installer" >/dev/null 2>&1 &
     local asking=$! box
@@ -355,8 +445,8 @@ while_running()
     [ "$(folder_state)" = "$before" ] || fail "a refused install or uninstall changed $folder"
     [ "$(registry_entry)" = "$registry" ] || fail "a refused install or uninstall changed the registry entry"
     [ -f "$shortcut" ] || fail "a refused uninstall removed the shortcut"
-    echo "installed program: while it runs, a silent install and uninstall refuse with exit code 3, setup asks" \
-        "to close it, and nothing changes"
+    echo "installed program: while it runs, a silent install and the QuietUninstallString refuse with exit code 3," \
+        "setup asks to close it, and nothing changes"
 }
 
 uneven_lines=()
@@ -415,6 +505,9 @@ for look in windows-11 windows-11-dark; do
     for percent in 100 150; do
         set_scale $((96 * percent / 100))
         run_program "$percent"
+        if [ "$look" = windows-11-dark ] && [ "$percent" = 100 ]; then
+            dark_readability
+        fi
     done
 done
 wine_setting "$personalize" AppsUseLightTheme REG_DWORD 1
@@ -431,17 +524,32 @@ set_scale 96
 [ "${#uneven_lines[@]}" -eq 0 ] || fail "the grid's lines are not of one width at ${uneven_lines[*]}"
 echo "installed program: at 150 and 200 % the windows and the pie grow with the scale, the pie round and red"
 
-# --- Uninstall, silently: nothing of ours is left but the word list the
-# learner changed.
-run_windows "$folder/uninstall.exe" /S || fail "the uninstaller ended with $?"
-# The uninstaller runs a copy of itself from the temporary folder.
-for _ in $(seq 50); do [ -e "$folder/uninstall.exe" ] || break; sleep 0.2; done
+# --- Uninstall, silently, as a deployment tool runs it: nothing of ours is
+# left but the word list the learner changed, nor anything in the temporary
+# folder.
+temp_before=$(temp_state)
+status=0
+quiet_uninstall || status=$?
+[ "$status" -eq 0 ] || fail "the QuietUninstallString ended with $status"
+[ "$(temp_state)" = "$temp_before" ] || fail "the uninstall changed the temporary folder: $(temp_state)"
 left=$(cd "$folder" 2>/dev/null && find . -mindepth 1 | sort | tr '\n' ' ')
 [ "$left" = "./adjadv.pxd " ] || fail "the uninstall left '$left', not just the changed adjadv.pxd"
 cmp -s "$folder/adjadv.pxd" "$work/changed-adjadv.pxd" || fail "the uninstall changed the learner's adjadv.pxd"
-rm -rf "$folder"
 [ ! -e "$shortcut" ] || fail "the uninstall left the shortcut"
 if wine reg query "HKCU\\$key" >/dev/null 2>&1; then
     fail "the uninstall left the registry key HKCU\\$key"
 fi
-echo "installed program: uninstalled, nothing left but the learner's changed word list"
+echo "installed program: uninstalled with exit code 0, nothing left but the learner's changed word list," \
+    "nothing in the temporary folder"
+# Without a changed list, the folder goes too.
+rm -rf "$folder"
+run_windows "$installer" /S || fail "installing again ended with $?"
+temp_before=$(temp_state)
+status=0
+quiet_uninstall || status=$?
+[ "$status" -eq 0 ] || fail "the QuietUninstallString ended with $status"
+[ ! -e "$folder" ] || fail "the uninstall left $(cd "$folder" && find . | sort | tr '\n' ' ')"
+[ "$(temp_state)" = "$temp_before" ] || fail "the uninstall changed the temporary folder: $(temp_state)"
+leftovers=$(cd "$temp" && find . -maxdepth 1 -name '~nsu*.tmp')
+[ -z "$leftovers" ] || fail "an uninstaller left $leftovers in the temporary folder"
+echo "installed program: uninstalled again with exit code 0, the folder gone, nothing in the temporary folder"
