@@ -70,9 +70,7 @@ void ShowWordRow(int index, int row)
     // reader is told it with each cell.
     for (int slot = 0; slot < 3; ++slot)
         grid->setCellDescription(slot, row, FormName(entry.kind, slot));
-    //: Told by a screen reader with a cell of the word grid's fourth column,
-    //: which says whether the word is a verb, a noun or an adjective or adverb.
-    grid->setCellDescription(3, row, FromTypedString(QCoreApplication::translate("TForm1", "kind")));
+    grid->setCellDescription(3, row, KindColumnName());
 }
 
 void TForm1::showMatches(const std::vector<int> &matches)

@@ -98,6 +98,13 @@ Text KindName(WordKind kind)
     }
 }
 
+Text KindColumnName()
+{
+    //: Told by a screen reader with a cell of the word grid's fourth column,
+    //: which says whether the word is a verb, a noun or an adjective or adverb.
+    return bytes(QCoreApplication::translate("TForm1", "kind"));
+}
+
 Text QuestionText(const Question &question)
 {
     const bool second = question.form == 2;

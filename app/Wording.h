@@ -20,6 +20,9 @@
 Text FormName(WordKind kind, int slot);
 // What the grid's kind column shows: "verb", "noun", "adj./adv.".
 Text KindName(WordKind kind);
+// What the kind column holds, for those who cannot see which column it is:
+// "kind".
+Text KindColumnName();
 
 // The question as the practice window shows it: the prompt, a line break,
 // then the word, as in "Past Participle of\nteach".
