@@ -17,7 +17,9 @@
 #   setup run by hand asks to close it;
 # - the same at 150 % and 200 % (the Wine prefix's LogPixels): the windows
 #   grow with the scale, the pie stays round and exactly red, the grid's
-#   lines keep one width; pictures of both windows at 100 and 150 %;
+#   lines keep one width, the captions and the grid's text have the
+#   design's height and width at each scale, no letter missing; pictures of
+#   both windows at 100 and 150 %;
 # - the same at 100 and 150 % with Wine playing Windows 11, whose style Qt
 #   then draws, with the apps' light and then dark setting: each look its
 #   own, the red legible on the dark face; in the dark also the green
@@ -322,6 +324,14 @@ run_program()
         fail "at $percent %, after a wrong answer: $(cat "$work/pie")"
     pie_size=$(sed -n 's/^pie \([0-9]*\) x \([0-9]*\) .*/\1 \2/p' "$work/pie")
     echo "installed program: $look at $percent %, main window $main_size, the wrong answer judged: $(cat "$work/pie")"
+    # The captions and the grid's text at the design's size, every letter
+    # there; above 100 % also that size grown with the scale from this
+    # look's pictures at 100 %, which each look takes first.
+    local base=()
+    [ "$percent" != 100 ] && base=("$work/main-100.png" "$work/practice-100.png")
+    python3 "$pictures_py" fonts "$percent" "$work/main-$percent.png" "$work/practice-$percent.png" "${base[@]}" \
+        >"$work/fonts" || fail "$look at $percent %: $(cat "$work/fonts")"
+    echo "installed program: $look, $(cat "$work/fonts")"
     if [ "$percent" = 150 ] && [ -n "$pictures" ]; then
         import -window "$practice" -frame "$pictures/$look-practice-window-150.png"
     fi

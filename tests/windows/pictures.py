@@ -1,8 +1,12 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 """Measures a picture of the program's window, for the test of the Windows
-program at 100, 150 and 200 %: the pie of the practice window and the lines
-of the word grid. Reads any picture ImageMagick reads.
+program at 100, 150 and 200 %: the pie of the practice window, the lines
+of the word grid, the size of the text. Reads any picture
+ImageMagick reads. Where a command looks for a control, it takes the
+control's rectangle from the window's form (app/Unit1.ui, the main window,
+and app/Unit2.ui, the practice window), scaled by the percent; a picture of
+a window is of its inside, the form's own rectangle.
 
     pictures.py pie PICTURE [dark]
         The pie drawn in pure red (one wrong answer), the largest patch
@@ -31,6 +35,22 @@ of the word grid. Reads any picture ImageMagick reads.
         pixels among its eight neighbours, and the share of the mark that
         stands 3:1 against itself unfocused; fails unless the mark stands
         3:1 against the pixels beside it.
+    pictures.py fonts PERCENT MAIN PRACTICE [MAIN_100 PRACTICE_100]
+        The text of the pictures of the main and the practice window at
+        PERCENT: each button's caption, and the grid's fourth column, which
+        names each word's kind. Prints the height and width in pixels of
+        each one's ink (the pixels at least half-way from the background to
+        the text's colour), and of a caption's capital alone, with the
+        design's: the size in points the form sets, at 96 dpi, of the font
+        the program draws it in (Liberation Sans, whose letters' sizes are
+        below). Fails unless each height is within a pixel of the design's
+        (two for a text with a descender: its top and its bottom each round
+        to whole pixels), each width within half a pixel a letter, no
+        caption shows the hollow box of a missing letter or the gap where a
+        letter drawn as nothing is (one as narrow as an i at 150 % and
+        above); given the pictures at 100 %, also
+        unless each height is within as much of the one there times the
+        scale.
     pictures.py lines PICTURE X0 Y0 X1 Y1
         The grid's lines within the rectangle: prints the widths of its
         horizontal and vertical lines and fails unless all are one width.
@@ -44,8 +64,10 @@ of the word grid. Reads any picture ImageMagick reads.
 
 import collections
 import math
+import os
 import subprocess
 import sys
+from xml.etree import ElementTree
 
 
 def read(path):
@@ -142,8 +164,8 @@ def runs(flags):
     return lengths
 
 
-def lines(path, x0, y0, x1, y1):
-    _, _, pixel = read(path)
+def grid_lines(pixel, x0, y0, x1, y1):
+    """Which rows and which columns of the rectangle are the grid's lines."""
     counts = collections.Counter(pixel(x, y) for y in range(y0, y1) for x in range(x0, x1))
     cells = counts.most_common(1)[0][0]
 
@@ -152,6 +174,12 @@ def lines(path, x0, y0, x1, y1):
 
     rows = [is_line([pixel(x, y) for x in range(x0, x1)]) for y in range(y0, y1)]
     columns = [is_line([pixel(x, y) for y in range(y0, y1)]) for x in range(x0, x1)]
+    return rows, columns
+
+
+def lines(path, x0, y0, x1, y1):
+    _, _, pixel = read(path)
+    rows, columns = grid_lines(pixel, x0, y0, x1, y1)
     across, down = runs(rows), runs(columns)
     print(f"grid lines: across {across}, down {down}")
     if not across or not down:
@@ -294,6 +322,311 @@ def focus(focused_path, unfocused_path, x0, y0, x1, y1):
     return 0
 
 
+APP = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "app")
+FORMS = {"main": "Unit1.ui", "practice": "Unit2.ui"}
+Control = collections.namedtuple("Control", "kind x y width height text points")
+
+
+def controls(form):
+    """The controls of a form as its .ui file designs them: each one's class,
+    rectangle in the window at 100 % (the form's own at 0, 0), text, and the
+    size in points of its font, its own or its parent's."""
+    top = ElementTree.parse(os.path.join(APP, FORMS[form])).getroot().find("widget")
+    found = {}
+
+    def walk(widget, x, y, points):
+        size = widget.find("property[@name='font']/font/pointsize")
+        if size is not None:
+            points = int(size.text)
+        rect = widget.find("property[@name='geometry']/rect")
+        left, down, width, height = (int(rect.find(k).text) for k in ("x", "y", "width", "height"))
+        if widget is not top:
+            x, y = x + left, y + down
+        text = widget.find("property[@name='text']/string")
+        found[widget.get("name")] = Control(widget.get("class"), x, y, width, height,
+                                            None if text is None else text.text, points)
+        for child in widget.findall("widget"):
+            walk(child, x, y, points)
+    walk(top, 0, 0, None)
+    return found
+
+
+def scaled(control, percent, inset):
+    """The control's rectangle in the picture at that scale, inset by that
+    many pixels of 100 % on each side."""
+    return tuple(round(v * percent / 100) for v in (control.x + inset, control.y + inset,
+                                                   control.x + control.width - inset,
+                                                   control.y + control.height - inset))
+
+
+def ink(pixel, box):
+    """What is written in the rectangle: its background (the commonest
+    colour there), the text's colour (the colour that stands out most from
+    it) and the text's pixels, those at least half-way from the background
+    to the text's colour; None when every pixel is the background's (within
+    two levels a channel: nothing is drawn there)."""
+    x0, y0, x1, y1 = box
+    counts = collections.Counter(pixel(x, y) for y in range(y0, y1) for x in range(x0, x1))
+    back = counts.most_common(1)[0][0]
+    if all(max(abs(a - b) for a, b in zip(c, back)) <= 2 for c in counts):
+        return None
+    colour = max(counts, key=lambda c: contrast(c, back))
+    towards = [a - b for a, b in zip(colour, back)]
+    length = sum(v * v for v in towards)
+    points = [(x, y) for y in range(y0, y1) for x in range(x0, x1)
+              if 2 * sum((a - b) * v for a, b, v in zip(pixel(x, y), back, towards)) >= length]
+    return back, colour, points
+
+
+# Liberation Sans, the font the program draws the designs' "MS Sans Serif"
+# and "Arial" in (the first of the substitutes it sets for both, which Wine
+# has from the machine's own fonts): for each letter of the texts measured,
+# its advance, and the left, bottom, right and top of its ink, in units of
+# the font's em of 2048 (its hmtx and glyf tables). Its capitals stand 1409
+# units, the letters with an ascender 1484 (i's dot too), the rounded ones
+# reach 20 units below the baseline.
+EM = 2048
+GLYPHS = {
+    ".": (569, 187, 0, 382, 219), "/": (569, 0, -20, 569, 1484), "A": (1366, 4, 0, 1362, 1409),
+    "E": (1366, 168, 0, 1278, 1409), "F": (1251, 168, 0, 1169, 1409), "H": (1479, 168, 0, 1312, 1409),
+    "K": (1366, 168, 0, 1343, 1409), "O": (1593, 97, -20, 1495, 1430), "P": (1366, 168, 0, 1258, 1409),
+    "S": (1366, 93, -20, 1272, 1430), "a": (1139, 87, -20, 1139, 1102), "b": (1139, 132, -20, 1053, 1484),
+    "c": (1024, 87, -20, 970, 1102), "d": (1139, 86, -20, 1007, 1484), "e": (1139, 87, -20, 1048, 1102),
+    "h": (1139, 142, 0, 1006, 1484), "i": (455, 137, 0, 317, 1484), "j": (455, -50, -425, 317, 1484),
+    "l": (455, 138, 0, 318, 1484), "n": (1139, 136, 0, 1006, 1102), "o": (1139, 86, -20, 1053, 1102),
+    "p": (1139, 132, -425, 1053, 1101), "r": (682, 136, 0, 648, 1102), "s": (1024, 57, -20, 950, 1099),
+    "t": (569, 31, -16, 554, 1324), "u": (1139, 133, -20, 1003, 1082), "v": (1024, 7, 0, 1017, 1082),
+    "x": (1024, 23, 0, 1002, 1082),
+}
+# The kinds of word the grid's fourth column names.
+KINDS = ("verb", "noun", "adj./adv.")
+
+
+def em_pixels(points, percent):
+    """The em in pixels at that scale of a font the forms set in points. A
+    point is 1/72 inch, and the designs are drawn at 96 dpi: 8 points are
+    10.67 pixels and 10 points 13.33, which Windows rounds to a whole em of
+    11 and 13 pixels (as the height of a font it makes from points); at
+    150 % the em is 1.5 times that whole one."""
+    return round(points * 96 / 72) * percent / 100
+
+
+def text_height(text):
+    """The height of the text's ink, in units of the em."""
+    return max(GLYPHS[c][4] for c in text) - min(GLYPHS[c][2] for c in text)
+
+
+def text_width(text):
+    """The width of the text's ink, in units of the em: from the first
+    letter's ink to the last one's, each letter its advance on."""
+    return sum(GLYPHS[c][0] for c in text) - GLYPHS[text[0]][1] - (GLYPHS[text[-1]][0] - GLYPHS[text[-1]][3])
+
+
+def extent(points):
+    xs = [x for x, _ in points]
+    ys = [y for _, y in points]
+    return min(xs), min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1
+
+
+def hollow_box(points, em):
+    """Whether the text shows the hollow box a font draws for a letter it
+    lacks, by itself or touching the letters beside it: an upright line as
+    long as a capital is high (0.6 em or more: the box stands on the baseline
+    as high as the capitals, 1409 units), then two columns or more with ink
+    only at that line's two ends (the box's top and bottom, anti-aliased
+    over two rows at most), then the same line again. No letter of the
+    Latin alphabet is closed on all four sides so: an O's sides are round,
+    and an o, which at 11 pixels may be drawn as a box, is not as high."""
+    ink = set(points)
+    xs = sorted({x for x, _ in points})
+
+    def full(x, top, bottom):
+        return sum((x, y) not in ink for y in range(top, bottom + 1)) <= 1
+
+    # The box's top and bottom at the ends of its sides, not beyond them (as
+    # an O's curves are, beyond the straight of its sides).
+    def open_between(x, top, bottom):
+        return any((x, y) in ink for y in (top, top + 1)) and any((x, y) in ink for y in (bottom, bottom - 1)) \
+            and not any((x, y) in ink for y in [top - 1, bottom + 1] + list(range(top + 2, bottom - 1)))
+
+    top = min(y for _, y in points)
+    bottom = max(y for _, y in points)
+    for x0 in xs:
+        for start, size in runs_at([(x0, y) in ink for y in range(top, bottom + 1)]):
+            if size >= max(5, 0.6 * em):
+                first, last = top + start, top + start + size - 1
+                x = x0 + 1
+                while x <= x0 + 2 and full(x, first, last):
+                    x += 1
+                between = 0
+                while open_between(x, first, last):
+                    x += 1
+                    between += 1
+                if between >= 2 and full(x, first, last):
+                    return True
+    return False
+
+
+def runs_at(flags):
+    """The runs of True: where each starts, and its length."""
+    found = []
+    start = None
+    for i, flag in enumerate(flags + [False]):
+        if flag and start is None:
+            start = i
+        elif not flag and start is not None:
+            found.append((start, i - start))
+            start = None
+    return found
+
+
+def widest_gap(points):
+    """The most columns side by side with no ink, between the text's first
+    and last."""
+    columns = {x for x, _ in points}
+    return max(runs([x not in columns for x in range(min(columns), max(columns) + 1)]), default=0)
+
+
+def letters_gap(text):
+    """The widest gap the font leaves between the ink of two letters of the
+    text side by side, in units of the em."""
+    return max((GLYPHS[a][0] - GLYPHS[a][3] + GLYPHS[b][1] for a, b in zip(text, text[1:])), default=0)
+
+
+def grid_cells(pixel, grid, percent):
+    """The grid's cells in the picture, row by row: the rectangles between
+    its lines, inside the grid's frame and clear of its scroll bar."""
+    x0, y0, x1, y1 = scaled(grid, percent, 2)
+    x1 -= round(18 * percent / 100)
+    rows, columns = grid_lines(pixel, x0, y0, x1, y1)
+
+    def spans(flags, start, closed):
+        found, begin = [], None
+        for i, flag in enumerate(flags + [not closed]):
+            if not flag and begin is None:
+                begin = i
+            elif flag and begin is not None:
+                found.append((start + begin, start + i))
+                begin = None
+        return found
+    # Each row has its line under it; what lies under the last row's line is
+    # no cell. The rectangle ends before the last column's line.
+    return [[(left, top, right, bottom) for left, right in spans(columns, x0, False)]
+            for top, bottom in spans(rows, y0, True)]
+
+
+def measure(percent, main_path, practice_path):
+    """The texts measured in the pictures of the two windows: each one's
+    name, the height and width in pixels of its ink, and the design's; or a
+    sentence saying what is wrong."""
+    found = []
+
+    def add(what, text, em, points, width=True):
+        _, _, measured_width, height = extent(points)
+        found.append((what, text, height, em * text_height(text) / EM,
+                      *((measured_width, em * text_width(text) / EM) if width else (None, None))))
+
+    for form, path in (("main", main_path), ("practice", practice_path)):
+        _, _, pixel = read(path)
+        parts = controls(form)
+        for control in parts.values():
+            if control.kind != "TButton":
+                continue
+            text = control.text
+            written = ink(pixel, scaled(control, percent, 3))
+            if written is None:
+                return f"{form}: the button {text!r} shows no caption"
+            em = em_pixels(control.points, percent)
+            if hollow_box(written[2], em):
+                return f"{form}: the button {text!r} shows the box of a missing letter"
+            # A letter drawn as nothing leaves a gap of at least its advance,
+            # wider than the font leaves between two letters by more than the
+            # two pixels that rounding each letter's place and ink may add
+            # (at 100 % an i's is not, at 150 % every letter's is).
+            if widest_gap(written[2]) > em * letters_gap(text) / EM + 2:
+                return f"{form}: the button {text!r} lacks a letter: a gap of {widest_gap(written[2])} pixels"
+            add(repr(text), text, em, written[2])
+            # Its capital alone, of a flat top and foot: the columns of the
+            # capital's own ink, short of the gap to the next letter (which
+            # anti-aliasing may fill).
+            if text[0] in "EFHP":
+                left = extent(written[2])[0]
+                columns = range(left, left + int(em * (GLYPHS[text[0]][3] - GLYPHS[text[0]][1]) / EM))
+                add(f"{text[0]!r} of {text!r}", text[0], em, [(x, y) for x, y in written[2] if x in columns],
+                    width=False)
+        if form == "main":
+            grid = parts["StringGrid1"]
+            em = em_pixels(grid.points, percent)
+            kinds = collections.defaultdict(list)
+            for row in grid_cells(pixel, grid, percent):
+                written = ink(pixel, row[-1])
+                if written is None:
+                    continue
+                if hollow_box(written[2], em):
+                    return "main: the grid shows the box of a missing letter"
+                # Which kind it names: the one whose width is nearest.
+                width = extent(written[2])[2]
+                kind = min(KINDS, key=lambda k: abs(width - em * text_width(k) / EM))
+                if widest_gap(written[2]) > em * letters_gap(kind) / EM + 2:
+                    return f"main: the grid's {kind!r} lacks a letter: a gap of {widest_gap(written[2])} pixels"
+                kinds[kind].append(written[2])
+            if not kinds:
+                return "main: the grid shows no kind of word"
+            for kind, cells in sorted(kinds.items()):
+                # The cell of the commonest height and width.
+                common = collections.Counter(extent(points)[2:] for points in cells).most_common(1)[0][0]
+                add(f"grid {kind!r} ({len(cells)} cells)", kind, em,
+                    next(points for points in cells if extent(points)[2:] == common))
+                for points in cells:
+                    if extent(points)[2:] != common:
+                        add(f"grid {kind!r}", kind, em, points)
+    return found
+
+
+def fonts(percent, main_path, practice_path, base=None):
+    """The heights and widths of the texts, against the design's, and
+    against those at 100 % in the pictures base."""
+    found = measure(percent, main_path, practice_path)
+    if isinstance(found, str):
+        print(found)
+        return 1
+    at_base = {}
+    if base:
+        measured = measure(100, *base)
+        if isinstance(measured, str):
+            print(f"at 100 %: {measured}")
+            return 1
+        at_base = {what: height for what, _, height, _, _, _ in measured}
+    status = 0
+    said = []
+    for what, text, height, design, width, design_width in found:
+        line = f"{what} {height}"
+        # Drawn on whole pixels, each edge of the ink but the baseline lands
+        # within a pixel of the design's: the top, and the bottom of a
+        # letter that reaches below the baseline by more than the overshoot
+        # of a round one.
+        edges = 1 + (min(GLYPHS[c][2] for c in text) < -20)
+        good = abs(height - design) < edges
+        line += f" (design {design:.2f}"
+        if what in at_base:
+            line += f", {percent / 100:g} x {at_base[what]}"
+            good = good and abs(height - at_base[what] * percent / 100) <= edges
+        line += ")"
+        if width is not None:
+            line += f", {width} wide (design {design_width:.1f})"
+            # Each letter's advance may be rounded to a whole pixel: the
+            # width is within half a pixel a letter of the design's.
+            good = good and abs(width - design_width) <= 1 + len(text) / 2
+        if not good:
+            line += " WRONG"
+            status = 1
+        said.append(line)
+    print(f"text at {percent} %, ink in pixels: " + ", ".join(said))
+    if status:
+        print("a text is not drawn at the design's size")
+    return status
+
+
 def main(argv):
     if len(argv) in (3, 4) and argv[1] == "pie" and argv[3:] in ([], ["dark"]):
         return pie(argv[2], dark=argv[3:] == ["dark"])
@@ -303,6 +636,8 @@ def main(argv):
         return wedges(argv[2])
     if len(argv) == 8 and argv[1] == "focus":
         return focus(argv[2], argv[3], *map(int, argv[4:]))
+    if len(argv) in (5, 7) and argv[1] == "fonts":
+        return fonts(int(argv[2]), argv[3], argv[4], argv[5:])
     if len(argv) == 7 and argv[1] == "lines":
         return lines(argv[2], *map(int, argv[3:]))
     print(__doc__, file=sys.stderr)
