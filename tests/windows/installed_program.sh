@@ -23,7 +23,8 @@
 # - the same at 100 and 150 % with Wine playing Windows 11, whose style Qt
 #   then draws, with the apps' light and then dark setting: each look its
 #   own, the red legible on the dark face; in the dark also the green
-#   verdict of a right answer, the pie's wedges and the focus frame;
+#   verdict of a right answer, the pie's wedges, the focus frame, and every
+#   text of both windows 4.5:1 against its background;
 # - the silent uninstall of the list of installed programs, with exit code
 #   0: it leaves nothing of ours but the changed word list, and with no
 #   changed list not even the folder; nothing in the temporary folder.
@@ -252,6 +253,9 @@ shown_window()
 {
     local name=$1 window
     window=$(visible_window "$name") || fail "no window '$name' appeared"
+    # The pointer off the windows: a button under it is drawn lit, or not
+    # until Wine tells the program where the pointer is.
+    xdotool mousemove 0 0
     xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
     for _ in $(seq 50); do
         [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] && break
@@ -298,6 +302,15 @@ run_program()
     if [ "$percent" = 150 ] && [ -n "$pictures" ]; then
         import -window "$main" -frame "$pictures/$look-main-window-150.png"
     fi
+    # In the dark, the search box's text at the other scales too, typed and
+    # taken back before going on.
+    local searched=$work/$look-search.png
+    if [ "$look" = windows-11-dark ] && [ "$percent" != 100 ]; then
+        searched=$work/$look-search-$percent.png
+        xdotool type --delay 80 "ea"
+        settled_picture "$main" "$searched"
+        xdotool key BackSpace BackSpace
+    fi
     [ "$percent" = 100 ] && [ "$look" = windows ] && while_running
 
     # Tab from the search box past Search to Practice, and open it.
@@ -307,6 +320,7 @@ run_program()
     # No form of any word is this: the answer is judged wrong and the pie
     # shows one wrong answer, all red.
     xdotool type --delay 80 "zzqx"
+    settled_picture "$practice" "$work/practice-typed.png"
     xdotool key Return
     # On the apps' dark setting the red is the program's lightened one.
     local dark=()
@@ -332,6 +346,12 @@ run_program()
     python3 "$pictures_py" fonts "$percent" "$work/main-$percent.png" "$work/practice-$percent.png" "${base[@]}" \
         >"$work/fonts" || fail "$look at $percent %: $(cat "$work/fonts")"
     echo "installed program: $look, $(cat "$work/fonts")"
+    if [ "$look" = windows-11-dark ]; then
+        python3 "$pictures_py" legible "$percent" main="$work/main-$percent.png" main="$searched" \
+            practice="$work/practice-typed.png" practice="$work/practice-$percent.png" >"$work/legible" ||
+            fail "in the dark at $percent %: $(cat "$work/legible")"
+        echo "installed program: $look, every text against its background: $(cat "$work/legible" | tr '\n' ' ')"
+    fi
     if [ "$percent" = 150 ] && [ -n "$pictures" ]; then
         import -window "$practice" -frame "$pictures/$look-practice-window-150.png"
     fi
@@ -419,6 +439,13 @@ dark_readability()
     python3 "$pictures_py" wedges "$work/dark-half.png" >"$work/wedges" ||
         fail "in the dark, after a right and a wrong answer: $(cat "$work/wedges")"
     echo "installed program: windows-11-dark, one right and one wrong: $(cat "$work/wedges")"
+    # Every text in these pictures too: the grid of one row, the green
+    # verdict. (The picture with the focus on Search has its frame, no text,
+    # within the caption's rectangle.)
+    python3 "$pictures_py" legible 100 main="$work/dark-edit-focused.png" practice="$work/dark-right.png" \
+        practice="$work/dark-half.png" >"$work/legible" || fail "in the dark, with one verb: $(cat "$work/legible")"
+    echo "installed program: windows-11-dark, with one verb, every text against its background:" \
+        "$(cat "$work/legible" | tr '\n' ' ')"
     finish_and_exit "$main" 100
 }
 

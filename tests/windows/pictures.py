@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 """Measures a picture of the program's window, for the test of the Windows
 program at 100, 150 and 200 %: the pie of the practice window, the lines
-of the word grid, the size of the text. Reads any picture
+of the word grid, the size of the text and its contrast. Reads any picture
 ImageMagick reads. Where a command looks for a control, it takes the
 control's rectangle from the window's form (app/Unit1.ui, the main window,
 and app/Unit2.ui, the practice window), scaled by the percent; a picture of
@@ -51,6 +51,17 @@ a window is of its inside, the form's own rectangle.
         above); given the pictures at 100 %, also
         unless each height is within as much of the one there times the
         scale.
+    pictures.py legible PERCENT FORM=PICTURE...
+        In the dark, each text in each picture of a window at PERCENT (FORM
+        main or practice) against its own background: the search box's, the
+        captions of the buttons and each cell of the grid in the main
+        window, the question, the answer box's text, the captions and the
+        verdict under the pie in the practice window. Prints the contrast
+        of each (the least of the grid's cells), text colour and
+        background, or that a text box is blank or shows its cursor alone;
+        fails unless each stands 4.5:1. A text's background is the commonest
+        colour of its rectangle, its colour the one that stands out most
+        from that.
     pictures.py lines PICTURE X0 Y0 X1 Y1
         The grid's lines within the rectangle: prints the widths of its
         horizontal and vertical lines and fails unless all are one width.
@@ -627,6 +638,67 @@ def fonts(percent, main_path, practice_path, base=None):
     return status
 
 
+# What of each form is written, with the pixels at 100 % by which the
+# rectangle to look in lies inside the control: clear of the frames of the
+# buttons and text boxes and of the focus frame around a text box. The
+# result panel writes its verdict on its lowest rows, under the pie.
+TEXTS = {
+    "main": (("Edit1", "the search box", 4), ("Button1", "Search", 3), ("Button2", "Practice", 3),
+             ("Button4", "Help", 3), ("Button3", "About", 3), ("Button5", "Exit", 3)),
+    "practice": (("StaticText1", "the question", 1), ("Edit1", "the answer box", 4), ("Button1", "OK", 3),
+                 ("Button2", "Finish", 3)),
+}
+VERDICT_TOP = 104
+
+
+def legible(percent, pictures):
+    """Each text in each picture against its own background."""
+    status = 0
+    for form, path in pictures:
+        _, _, pixel = read(path)
+        parts = controls(form)
+        regions = [(what, [scaled(parts[name], percent, inset)]) for name, what, inset in TEXTS[form]]
+        if form == "main":
+            regions.append(("the grid", [cell for row in grid_cells(pixel, parts["StringGrid1"], percent)
+                                         for cell in row]))
+        else:
+            box = parts["PaintBox1"]
+            x0, _, x1, y1 = scaled(box, percent, 2)
+            regions.append(("the verdict", [(x0, round((box.y + VERDICT_TOP) * percent / 100), x1, y1)]))
+        said = []
+        for what, boxes in regions:
+            least = None
+            written = 0
+            for box in boxes:
+                found = ink(pixel, box)
+                if found is None:
+                    continue
+                written += 1
+                back, colour, _ = found
+                ratio = contrast(colour, back)
+                if least is None or ratio < least[0]:
+                    least = (ratio, colour, back, box)
+            if least is None:
+                said.append(f"{what} blank")
+                continue
+            ratio, colour, back, box = least
+            line = f"{what} {ratio:.2f}:1"
+            # An empty text box shows its cursor alone.
+            if what.endswith(" box") and extent(ink(pixel, box)[2])[2] <= 2 * percent / 100:
+                line = f"{what}'s cursor {ratio:.2f}:1"
+            if len(boxes) > 1:
+                line += f" at least ({written} cells)"
+            line += f" (#{bytes(colour).hex()} on #{bytes(back).hex()})"
+            if ratio < 4.5:
+                line += f" TOO FAINT at {box}"
+                status = 1
+            said.append(line)
+        print(f"{form} at {percent} %, {os.path.basename(path)}: " + ", ".join(said))
+    if status:
+        print("a text does not stand 4.5:1 against its background")
+    return status
+
+
 def main(argv):
     if len(argv) in (3, 4) and argv[1] == "pie" and argv[3:] in ([], ["dark"]):
         return pie(argv[2], dark=argv[3:] == ["dark"])
@@ -638,6 +710,8 @@ def main(argv):
         return focus(argv[2], argv[3], *map(int, argv[4:]))
     if len(argv) in (5, 7) and argv[1] == "fonts":
         return fonts(int(argv[2]), argv[3], argv[4], argv[5:])
+    if len(argv) >= 4 and argv[1] == "legible" and all(a.partition("=")[0] in FORMS for a in argv[3:]):
+        return legible(int(argv[2]), [a.partition("=")[::2] for a in argv[3:]])
     if len(argv) == 7 and argv[1] == "lines":
         return lines(argv[2], *map(int, argv[3:]))
     print(__doc__, file=sys.stderr)
