@@ -440,8 +440,8 @@ dark_readability()
         fail "in the dark, after a right and a wrong answer: $(cat "$work/wedges")"
     echo "installed program: windows-11-dark, one right and one wrong: $(cat "$work/wedges")"
     # Every text in these pictures too: the grid of one row, the green
-    # verdict. (The picture with the focus on Search has its frame, no text,
-    # within the caption's rectangle.)
+    # verdict. Not in the one with the focus on Search: its frame lies
+    # within the rectangle where the caption is measured.
     python3 "$pictures_py" legible 100 main="$work/dark-edit-focused.png" practice="$work/dark-right.png" \
         practice="$work/dark-half.png" >"$work/legible" || fail "in the dark, with one verb: $(cat "$work/legible")"
     echo "installed program: windows-11-dark, with one verb, every text against its background:" \
