@@ -3,8 +3,9 @@
 # The catalogues of the program's texts, translations/plexidor-english_<lang>.ts,
 # kept in step with the sources by lupdate: a text added or changed in the
 # code or a form appears in every catalogue, unfinished, for its translators.
-# The same for the package's texts (the desktop entry's and the AppStream
-# metainfo's) in packaging/po/, by gettext's xgettext and msgmerge.
+# The same for the package's texts (the desktop entry's, the AppStream
+# metainfo's and the Windows installer's) in packaging/po/, by gettext's
+# xgettext and msgmerge.
 #
 #   bash scripts/translations.sh update   refresh the catalogues from the sources
 #   bash scripts/translations.sh check    fail, showing the difference, when a
@@ -43,7 +44,8 @@ update_into() {
 
 # Writes the package's template and po files into the folder: the template
 # from the desktop entry's GenericName, Comment and Keywords (its Name is the
-# product's and stays) and from the metainfo's summary and description; each
+# product's and stays), from the metainfo's summary and description and from
+# the Windows installer's own texts; each
 # language's po file merged with it, or begun from it.
 update_packaging_into() {
     local folder=$1 language po
@@ -54,6 +56,9 @@ update_packaging_into() {
         -o "$template" org.plexidor.English.metainfo.xml
     xgettext -j -L Desktop -k -kGenericName -kComment -kKeywords --add-comments=Translators: --no-location \
         --msgid-bugs-address=team@plexidor-english.example.org -o "$template" org.plexidor.English.desktop.in
+    # The Windows installer's own texts (NSIS says the rest in each language).
+    xgettext -j -L Python -k_ --add-comments=Translators: --no-location \
+        --msgid-bugs-address=team@plexidor-english.example.org -o "$template" windows/installer_texts.py
     # A header without the time of making, so that an update changes nothing
     # while the texts stay the same.
     sed -i -e '1,4c # SPDX-License-Identifier: FSFAP\n# The package'"'"'s texts: bash scripts/translations.sh update writes this.' \

@@ -55,6 +55,9 @@ windows_packages=(
     dpkg-dev
     wine wine64
     nsis
+    gettext # msgfmt reads the installer's texts in the package's languages
+    qt6-translations-l10n # Qt's own catalogues, shipped beside the program
+    locales # the test's Spanish Windows: Wine takes it from the Unix locale
     xvfb xauth x11-utils openbox xdotool imagemagick binutils
     python3 # scripts/xserver.py, the display of the tests under Wine
 )
@@ -172,8 +175,11 @@ nsis_installer()
         find . -type f ! -name '*.pxd' | sort | sed 's|^\./||; s|/|\\|g'
         find . -mindepth 1 -type d | sort -r | sed 's|^\./||; s|/|\\|g'
     ) | sed 's/$/\r/' >"$lists-installed-files.txt"
+    # Its languages, with the installer's own texts from the package's po files.
+    python3 "$root/packaging/windows/installer_texts.py" "$root/packaging/po" "$lists-texts.nsh"
     makensis -V2 "$@" -DVERSION="$version" -DSTAGE="$stage_dir" \
         -DFILES="$lists-files.nsh" -DUNFILES="$lists-unfiles.nsh" -DFILELIST="$lists-installed-files.txt" \
+        -DTEXTS="$lists-texts.nsh" \
         -DICON="$root/packaging/windows/plexidor-english.ico" -DOUTFILE="$outfile" \
         "$root/packaging/windows/installer.nsi"
 }
@@ -219,7 +225,8 @@ try_installer()
     prepare_wine
     rm -rf "$build/pictures"
     mkdir -p "$build/pictures"
-    bash "$root/tests/windows/installed_program.sh" "$installer" "$older_installer" "$zip" "$build/pictures"
+    PLEXIDOR_WINDOW_TEXTS=$build/window_texts.exe \
+        bash "$root/tests/windows/installed_program.sh" "$installer" "$older_installer" "$zip" "$build/pictures"
 }
 
 start=$SECONDS

@@ -14,6 +14,7 @@
 ;   UNFILES  an include file of Delete and RMDir lines for the same
 ;   FILELIST the same list as a text file, installed as installed-files.txt
 ;   ICON     the program's .ico
+;   TEXTS    the languages' include (packaging/windows/installer_texts.py)
 ;   OUTFILE  the installer to write
 
 ; The program is a 64-bit one, so the installer is too; it also runs on a
@@ -62,7 +63,10 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (c) 2026 ${PUBLISHER}, MI
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
-!insertmacro MUI_LANGUAGE "English"
+; Every language of the package's po files, with NSIS's own texts for the
+; pages and the installer's own from the po files: both speak the Windows
+; display language, or English where it is none of them.
+!include /CHARSET=UTF8 "${TEXTS}"
 
 ; Windows cannot replace or remove the files of a running program: the
 ; installer would stop half-way with "Error opening file for writing". So
@@ -76,8 +80,7 @@ Function ${UN}CheckNotRunning
         StrCmp $0 0 done
         System::Call 'kernel32::CloseHandle(p r0)'
         IfSilent quit
-        MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
-            "${PRODUCT} is running.$\r$\n$\r$\nClose it, then choose Retry." IDRETRY retry
+        MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(RunningMessage)" IDRETRY retry
     quit:
         SetErrorLevel ${EXIT_RUNNING}
         Quit
@@ -128,7 +131,8 @@ FunctionEnd
         Call Stamp
         WriteRegStr HKCU "${UNINSTALL_KEY}" "Installed ${NAME}" $R0
     ${Else}
-        DetailPrint "Kept ${NAME}, which was changed after it was installed"
+        StrCpy $R7 "${NAME}"
+        DetailPrint "$(KeptWordList)"
     ${EndIf}
 !macroend
 
@@ -140,7 +144,8 @@ FunctionEnd
     ${If} $R0 == $R2
         Delete "$INSTDIR\${NAME}"
     ${ElseIf} $R0 != ""
-        DetailPrint "Kept ${NAME}, which was changed after it was installed"
+        StrCpy $R7 "${NAME}"
+        DetailPrint "$(KeptWordList)"
     ${EndIf}
 !macroend
 

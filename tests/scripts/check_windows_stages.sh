@@ -19,6 +19,8 @@ calls=$work/calls
 mkdir -p "$tree/scripts" "$tree/tests/windows" "$tree/packaging/windows" "$tree/docs" "$stubs"
 cp "$source_dir/scripts/windows.sh" "$tree/scripts/"
 touch "$tree/packaging/windows/installer.nsi" "$tree/packaging/windows/plexidor-english.ico"
+# The installer's languages: an empty include.
+printf 'import sys\nopen(sys.argv[2], "w").close()\n' >"$tree/packaging/windows/installer_texts.py"
 echo "the committed picture" >"$tree/docs/windows-main-window-150.png"
 
 stub()

@@ -25,6 +25,9 @@
 #   own, the red legible on the dark face; in the dark also the green
 #   verdict of a right answer, the pie's wedges, the focus frame, and every
 #   text of both windows 4.5:1 against its background;
+# - in Spanish: the program's windows, its Help box with Qt's button, a
+#   question and a wrong answer judged, setup's message while it runs and
+#   the uninstaller's first page, each read as a screen reader reads it;
 # - the silent uninstall of the list of installed programs, with exit code
 #   0: it leaves nothing of ours but the changed word list, and with no
 #   changed list not even the folder; nothing in the temporary folder.
@@ -32,6 +35,7 @@
 # own.
 #
 # Usage: installed_program.sh INSTALLER OLDER_INSTALLER PORTABLE_ZIP [PICTURES_DIR]
+# PLEXIDOR_WINDOW_TEXTS names the build's window_texts.exe.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -46,6 +50,8 @@ installer=$1
 older_installer=$2
 portable_zip=$3
 pictures=${4:-}
+# The reader of what windows show (tests/windows/window_texts.cpp).
+window_texts=${PLEXIDOR_WINDOW_TEXTS:-}
 pictures_py=$here/pictures.py
 
 fail()
@@ -486,6 +492,197 @@ while_running()
         "setup asks to close it, and nothing changes"
 }
 
+# --- In the learner's language: Windows set to Spanish (Wine takes its
+# display language from LANG), whose word for the message boxes' OK is not
+# English. What each window shows is read as a screen reader reads it
+# (window_texts.exe: UI Automation, and the installer's child windows), and
+# held against the program's catalogue, the package's po file and NSIS's own
+# language files.
+language=es
+locale=es_ES.UTF-8
+catalogue=$root/translations/plexidor-english_$language.ts
+nsis_languages="/usr/share/nsis/Contrib/Language files"
+expected() { python3 "$here/expected_text.py" "$@"; }
+# Wine takes Windows' display language, and the encoding of the command
+# line, from the Unix locale, which must exist: it is made from Debian's
+# locales into a folder of the test's own.
+in_spanish() { env LOCPATH="$work/locales" LANG=$locale LC_ALL=$locale "$@"; }
+# The texts of the shown window of that exact title, one line each.
+texts_of()
+{
+    local status=0
+    in_spanish wine "$window_texts" "$1" >"$work/texts.raw" 2>"$work/texts.err" || status=$?
+    [ "$status" -eq 0 ] || fail "window_texts.exe could not read '$1' ($status): $(cat "$work/texts.err")"
+    tr -d '\r' <"$work/texts.raw"
+}
+# Fails unless the texts in the file have a line of the kind and type (an
+# element's control type, a child window's class) whose text is the given
+# one, or with "prefix", begins with it.
+has_text()
+{
+    local file=$1 kind=$2 type=$3 text=$4 how=${5:-}
+    # Through the environment: awk -v would take the backslashes as escapes.
+    wanted=$text awk -F '\t' -v kind="$kind" -v type="$type" -v how="$how" '
+        BEGIN { text = ENVIRON["wanted"] }
+        $1 == kind && $2 == type && ($3 == text || (how == "prefix" && index($3, text) == 1)) { found = 1 }
+        END { exit !found }' "$file"
+}
+# Clicks the button of that name in the window of that title, where UI
+# Automation (kind uia) or the window itself (kind win32, for the
+# installer's) says it is: the captions of a language may be longer and move
+# the buttons.
+click_button()
+{
+    local title=$1 name=$2 kind=${3:-uia} type where
+    type=$([ "$kind" = uia ] && echo $button || echo Button)
+    texts_of "$title" >"$work/texts"
+    where=$(wanted=$name awk -F '\t' -v kind="$kind" -v type="$type" \
+        '$1 == kind && $2 == type && $3 == ENVIRON["wanted"] { print $4; exit }' "$work/texts")
+    [ -n "$where" ] || fail "'$title' has no button '$name': $(cat "$work/texts")"
+    read -r x y w h <<<"$where"
+    xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
+}
+# UI Automation's control types (UIA_ButtonControlTypeId and so on).
+button=50000
+text_element=50020
+in_the_learners_language()
+{
+    [ -f "$window_texts" ] || fail "no window_texts.exe to read the windows with (PLEXIDOR_WINDOW_TEXTS)"
+    mkdir -p "$work/locales"
+    localedef -i es_ES -f UTF-8 "$work/locales/$locale" >/dev/null 2>&1 ||
+        [ -f "$work/locales/$locale/LC_CTYPE" ] || fail "localedef could not make the locale $locale"
+    (cd "$folder" && exec env LOCPATH="$work/locales" LANG=$locale LC_ALL=$locale wine plexidor-english.exe) \
+        >"$work/out" 2>&1 &
+    launcher=$!
+    local main word box title help practice
+    main=$(shown_window "Plexidor English")
+    texts_of "Plexidor English" >"$work/texts"
+    for word in Search Practice Help About Exit; do
+        has_text "$work/texts" uia $button "$(expected ts "$catalogue" TForm1 "$word")" ||
+            fail "in Spanish, the main window has no button '$(expected ts "$catalogue" TForm1 "$word")': $(cat "$work/texts")"
+    done
+    echo "installed program: in Spanish, the main window's buttons: $(awk -F '\t' -v b=$button '$1 == "uia" && $2 == b { printf "%s, ", $3 }' "$work/texts")"
+
+    # Help, its box in Spanish with Qt's button in Spanish.
+    click_button "Plexidor English" "$(expected ts "$catalogue" TForm1 Help)"
+    title=$(expected ts "$catalogue" TForm1 Help 1)
+    help=$(shown_window "$title")
+    texts_of "$title" >"$work/texts"
+    has_text "$work/texts" uia $button "$(expected ts "$catalogue" QPlatformTheme OK)" ||
+        fail "in Spanish, the Help box's button is not '$(expected ts "$catalogue" QPlatformTheme OK)': $(cat "$work/texts")"
+    has_text "$work/texts" uia $text_element "$(expected ts "$catalogue" TForm1 'Plexidor forms search*' | sed 's/\\n.*//')" prefix ||
+        fail "in Spanish, the Help box does not say its Spanish text: $(cat "$work/texts")"
+    echo "installed program: in Spanish, the Help box '$title' with its button '$(expected ts "$catalogue" QPlatformTheme OK)'"
+
+    # Setup, run by the learner while the program runs: its caption and
+    # message in Spanish, naming the button that Windows shows.
+    wine_installer_by_hand
+    xdotool windowactivate --sync "$help" 2>/dev/null || xdotool windowfocus --sync "$help"
+    xdotool key Return
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1 || break
+        sleep 0.2
+    done
+
+    # Practice, in Spanish, its question with the English word; a wrong
+    # answer judged.
+    xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
+    click_button "Plexidor English" "$(expected ts "$catalogue" TForm1 Practice)"
+    title=$(expected ts "$catalogue" TForm2 Practice)
+    practice=$(shown_window "$title")
+    texts_of "$title" >"$work/texts"
+    for word in OK Finish; do
+        has_text "$work/texts" uia $button "$(expected ts "$catalogue" TForm2 "$word")" ||
+            fail "in Spanish, the practice window has no button '$(expected ts "$catalogue" TForm2 "$word")': $(cat "$work/texts")"
+    done
+    # The question is one of the five, in Spanish, with the English word.
+    local source asked=""
+    for source in 'Past Tense of\n%1' 'Past Participle of\n%1' 'Plural of\n%1' 'Comparative of\n%1' \
+        'Superlative of\n%1'; do
+        has_text "$work/texts" uia $text_element "$(expected ts "$catalogue" TForm2 "$(printf '%b' "$source")" | sed 's/%1.*//')" \
+            prefix && asked=1
+    done
+    [ -n "$asked" ] || fail "in Spanish, the practice window asks no Spanish question: $(cat "$work/texts")"
+    # A wrong answer is judged: the pie turns red.
+    xdotool type --delay 80 "zzqx"
+    xdotool key Return
+    for _ in $(seq 100); do
+        import -window "$practice" "$work/practice.png"
+        python3 "$pictures_py" pie "$work/practice.png" >/dev/null && break
+        sleep 0.2
+    done
+    python3 "$pictures_py" pie "$work/practice.png" >"$work/pie" ||
+        fail "in Spanish, after a wrong answer: $(cat "$work/pie")"
+    echo "installed program: in Spanish, the practice window '$title' asked" \
+        "'$(awk -F '\t' -v t=$text_element '$1 == "uia" && $2 == t { print $3; exit }' "$work/texts")'," \
+        "and judged a wrong answer"
+
+    # Finish, then Exit.
+    click_button "$title" "$(expected ts "$catalogue" TForm2 Finish)"
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1 || break
+        sleep 0.2
+    done
+    xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
+    click_button "Plexidor English" "$(expected ts "$catalogue" TForm1 Exit)"
+    timeout 60 tail --pid="$launcher" -f /dev/null || fail "the program in Spanish did not end after Exit"
+    local status=0
+    wait "$launcher" || status=$?
+    launcher=""
+    [ "$status" -eq 0 ] || fail "the program in Spanish ended with status $status: $(cat "$work/out")"
+
+    wine_uninstaller_by_hand
+}
+
+# The installer run by hand while the program runs, in Spanish: the message
+# that asks to close the program, under the installer's caption; Cancel.
+wine_installer_by_hand()
+{
+    local caption message asking status
+    caption=$(expected nsis "$nsis_languages/Spanish.nlf" ^SetupCaption)
+    in_spanish wine "$installer" >/dev/null 2>&1 &
+    asking=$!
+    # Found by its title as Windows has it (window_texts.exe waits for it).
+    texts_of "$caption" >"$work/texts"
+    message=$(expected po "$root/packaging/po/$language.po" $'{product} is running.\n\nClose it, then choose Retry.')
+    has_text "$work/texts" win32 Static "$message" ||
+        fail "setup in Spanish did not say '$message': $(cat "$work/texts")"
+    # The button it names is the one shown (its letter mark aside).
+    local retry
+    retry=$(awk -F '\t' '$1 == "win32" && $2 == "Button" { print $3; exit }' "$work/texts" | tr -d '&')
+    [ -n "$retry" ] && [[ $message == *"$retry"* ]] ||
+        fail "setup in Spanish names another button than its '$retry': $message"
+    echo "installed program: setup in Spanish, '$caption': '$message', buttons $(awk -F '\t' '$1 == "win32" && $2 == "Button" { printf "%s ", $3 }' "$work/texts")"
+    click_button "$caption" "$(awk -F '\t' '$1 == "win32" && $2 == "Button" { b = $3 } END { print b }' "$work/texts")" win32
+    timeout 60 tail --pid="$asking" -f /dev/null || fail "setup in Spanish did not end when asked to cancel"
+    status=0
+    wait "$asking" || status=$?
+    [ "$status" -eq 3 ] || fail "setup in Spanish, cancelled while the program runs, ended with $status, not 3"
+}
+
+# The uninstaller as the list of installed programs starts it, in Spanish:
+# its caption and its first page's title; Cancel leaves everything.
+wine_uninstaller_by_hand()
+{
+    local caption heading command before asking
+    caption=$(expected nsis "$nsis_languages/Spanish.nlf" ^UninstallCaption)
+    heading=$(expected nsis "$nsis_languages/Spanish.nsh" MUI_UNTEXT_CONFIRM_TITLE)
+    before=$(folder_state)
+    command=$(sed -n 's/^ *UninstallString    REG_SZ    //p' <<<"$(registry_entry)")
+    printf '@%s\r\n' "$command" >"$work/uninstall-by-hand.bat"
+    in_spanish wine cmd /c "$(winepath -w "$work/uninstall-by-hand.bat")" >/dev/null 2>&1 &
+    asking=$!
+    texts_of "$caption" >"$work/texts"
+    has_text "$work/texts" win32 Static "$heading" ||
+        fail "the uninstaller in Spanish did not say '$heading': $(cat "$work/texts")"
+    echo "installed program: the uninstaller in Spanish, '$caption': '$heading'"
+    click_button "$caption" "$(expected nsis "$nsis_languages/Spanish.nlf" ^CancelBtn)" win32
+    timeout 60 tail --pid="$asking" -f /dev/null || fail "the uninstaller in Spanish did not end when cancelled"
+    wait "$asking" || true
+    wineserver --wait
+    [ "$(folder_state)" = "$before" ] || fail "the cancelled uninstaller changed $folder"
+}
+
 uneven_lines=()
 # Which Windows Wine plays and how its apps are set, named in the pictures:
 # windows (Wine's default, Windows 10), windows-11, windows-11-dark.
@@ -556,6 +753,7 @@ same_picture "$work/windows-11-search.png" "$work/windows-11-dark-search.png" &&
 echo "installed program: as Windows 11, light and dark, at 100 and 150 % the same run through, in looks of their own"
 
 set_scale 96
+in_the_learners_language
 # The grid draws its lines a whole number of screen pixels thick, so at
 # 150 % no line may be one pixel here and two there.
 [ "${#uneven_lines[@]}" -eq 0 ] || fail "the grid's lines are not of one width at ${uneven_lines[*]}"
