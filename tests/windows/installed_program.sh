@@ -548,6 +548,8 @@ text_element=50020
 in_the_learners_language()
 {
     [ -f "$window_texts" ] || fail "no window_texts.exe to read the windows with (PLEXIDOR_WINDOW_TEXTS)"
+    # Qt's own catalogue of the language, where the program looks for it.
+    [ -f "$folder/translations/qtbase_$language.qm" ] || fail "the install has no translations/qtbase_$language.qm"
     mkdir -p "$work/locales"
     localedef -i es_ES -f UTF-8 "$work/locales/$locale" >/dev/null 2>&1 ||
         [ -f "$work/locales/$locale/LC_CTYPE" ] || fail "localedef could not make the locale $locale"
