@@ -78,7 +78,12 @@ int main(int argc, char *argv[])
     TApplication application;
     try {
         // Qt takes its own options from the real command line.
-        Application->Initialize(argc, argv, windows.unreachable);
+        // Should the window system fail, the line that says so comes in the
+        // user's language, from the catalogues loaded just then.
+        Application->Initialize(argc, argv, [&choice] {
+            LoadTranslations();
+            return ChooseWindowSystem(choice, environmentVariable).unreachable;
+        });
         // Before the windows are made: they read their texts, and take their
         // fonts, as they are built.
         UseLanguageFonts(LoadTranslations());

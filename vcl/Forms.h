@@ -32,6 +32,7 @@
 #include <QWidget>
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -139,15 +140,17 @@ public:
     // tests). The toolkit takes its own options (-platform, -style, ...) from
     // argc and argv, which must outlive the application; without them it gets
     // none. When it cannot open the display or platform it is given, it would
-    // abort the program: instead the one line `unreachable` (naming the
-    // program and what could not be opened) is printed, alone, and the
-    // program ends with status 1. Whether there is a display to try at all is
+    // abort the program: instead the one line that `unreachable` returns
+    // (naming the program and what could not be opened) is printed, alone,
+    // and the program ends with status 1. It is asked for only then, with
+    // the toolkit's application made as far as it got, so that the caller
+    // can say it in the user's language. Whether there is a display to try at all is
     // the caller's to decide, before this. Defined in
     // vcl/Forms_Initialize.cpp, not Forms.cpp: it sets up the accessibility
     // factory and the focus style, which know the forms and the controls, so
     // it stands above them, apart from the rest of the forms.
     void Initialize();
-    void Initialize(int &argc, char **argv, const std::string &unreachable = {});
+    void Initialize(int &argc, char **argv, const std::function<std::string()> &unreachable = {});
 
     // The task-bar text and the caption of exception boxes.
     std::string Title;

@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,9 +26,9 @@ namespace {
 class StartMessages
 {
 public:
-    explicit StartMessages(const std::string &unreachable)
+    explicit StartMessages(const std::function<std::string()> &unreachable)
     {
-        s_unreachable = unreachable.empty() ? std::string("cannot open the window system") : unreachable;
+        s_unreachable = unreachable;
         m_previous = qInstallMessageHandler(hold);
     }
     ~StartMessages()
@@ -60,7 +61,10 @@ private:
     static void hold(QtMsgType type, const QMessageLogContext &context, const QString &text)
     {
         if (type == QtFatalMsg) {
-            std::fputs((s_unreachable + "\n").c_str(), stderr);
+            std::string line = s_unreachable ? s_unreachable() : std::string();
+            if (line.empty())
+                line = "cannot open the window system";
+            std::fputs((line + "\n").c_str(), stderr);
             std::fflush(stderr);
             // Half made, the application must not be torn down.
             std::_Exit(1);
@@ -69,7 +73,7 @@ private:
     }
 
     QtMessageHandler m_previous = nullptr;
-    static inline std::string s_unreachable;
+    static inline std::function<std::string()> s_unreachable;
     static inline std::vector<Held> s_held;
 };
 
@@ -101,7 +105,7 @@ void TApplication::Initialize()
     Initialize(argc, argv);
 }
 
-void TApplication::Initialize(int &argc, char **argv, const std::string &unreachable)
+void TApplication::Initialize(int &argc, char **argv, const std::function<std::string()> &unreachable)
 {
     // Before the toolkit's application, whose own accessible object the
     // desktop's screen reader may ask for as soon as it exists.

@@ -325,6 +325,11 @@ void TestCommandLine::unreachableWindowSystemIsOneLine_data()
                                  << QByteArray("plexidor-english: cannot open display ':65001'\n");
         QTest::newRow("-display without DISPLAY") << QStringList {"-display", ":65001"} << Variables {}
                                                   << QByteArray("plexidor-english: cannot open display ':65001'\n");
+        // Said as late as Qt fails, in the learner's language all the same.
+        QTest::newRow("DISPLAY, in German")
+            << QStringList {} << Variables {{"DISPLAY", ":65001"}, {"LANGUAGE", "de"}, {"LC_ALL", "C.UTF-8"}}
+            << QByteArray("plexidor-english: Anzeige \xe2\x80\x9e:65001\xe2\x80\x9c kann nicht ge\xc3\xb6"
+                          "ffnet werden\n");
     }
     QTest::newRow("-platform nonsense") << QStringList {"-platform", "nonsense"} << Variables {}
                                         << QByteArray("plexidor-english: cannot open platform 'nonsense'\n");
