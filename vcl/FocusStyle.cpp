@@ -4,8 +4,10 @@
 #include "vcl/Graphics.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QStyleHints>
 #include <QStyleOption>
 
 namespace {
@@ -29,6 +31,24 @@ public:
         ControlElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const override
     {
         const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
+        if (element == CE_PushButtonBevel && button && litTooBrightly(option)) {
+            // Qt 6.8's Windows 11 style lights a button under the pointer
+            // with its light scheme's fill, white at one half, in the dark
+            // scheme too: the white caption then stands 2.8:1. The dark
+            // scheme's own fill, white at a twelfth, still shows where the
+            // pointer is and keeps the caption above 8:1.
+            QStyleOptionButton unlit(*button);
+            unlit.state &= ~State_MouseOver;
+            QProxyStyle::drawControl(element, &unlit, painter, widget);
+            painter->save();
+            painter->setRenderHint(QPainter::Antialiasing);
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(QColor(255, 255, 255, 0x15));
+            // Where and how round the style draws its face.
+            painter->drawRoundedRect(QRectF(option->rect.marginsRemoved(QMargins(2, 2, 2, 2))), 4, 4);
+            painter->restore();
+            return;
+        }
         if (element != CE_PushButton || !button) {
             QProxyStyle::drawControl(element, option, painter, widget);
             return;
@@ -76,6 +96,21 @@ public:
 private:
     // Two pixels: the least frame that is seen at a glance.
     static constexpr int kWideFrame = 2;
+
+    // A button under the pointer, not pressed, in the Windows 11 style's
+    // dark colours, which it takes whenever the scheme is not light.
+    // (The style came with Qt 6.7.)
+    bool litTooBrightly(const QStyleOption *option) const
+    {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+        return (option->state & State_MouseOver) && !(option->state & (State_Sunken | State_On))
+            && baseStyle()->name().compare(QLatin1String("windows11"), Qt::CaseInsensitive) == 0
+            && QGuiApplication::styleHints()->colorScheme() != Qt::ColorScheme::Light;
+#else
+        Q_UNUSED(option)
+        return false;
+#endif
+    }
 };
 
 } // namespace

@@ -9,11 +9,13 @@
 #include "fixtures/ProgramFixture.h"
 #include "tests/support/Contrast.h"
 #include "tests/support/MessageBoxCatcher.h"
+#include "vcl/FocusStyle.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 
@@ -152,6 +154,7 @@ private Q_SLOTS:
     void finishGivenBackLooksAsByTab();
     void practiceGivenBackLooksAsByTab();
     void helpGivenBackLooksAsByTab();
+    void litButtonCaptionStandsOut();
 
 private:
     std::unique_ptr<ProgramInWordFolder> m_program;
@@ -305,5 +308,46 @@ void TestFocus::helpGivenBackLooksAsByTab()
     QCOMPARE(shot(Form1->Button4), byTab);
 }
 
+// A button under the pointer, on the dark face, in Qt's Windows 11 style
+// (Windows' own, with the focus style on top as the program sets it): the
+// face is lit, and the caption stands 4.5:1 against it.
+void TestFocus::litButtonCaptionStandsOut()
+{
+    if (!QStyleFactory::keys().contains(QStringLiteral("windows11"), Qt::CaseInsensitive))
+        QSKIP("Qt's Windows 11 style is Windows' alone");
+    const QString style = QApplication::style()->name();
+    const QPalette light = QApplication::palette();
+    const auto restore = qScopeGuard([&] {
+        QApplication::setStyle(style);
+        DrawFocusClearly();
+        QApplication::setPalette(light);
+    });
+    QApplication::setStyle(QStringLiteral("windows11"));
+    DrawFocusClearly();
+    QApplication::setPalette(darkFace());
+    QCoreApplication::processEvents();
+
+    QWidget *button = Form1->Button1;
+    const auto grab = [button](bool underPointer) {
+        button->setAttribute(Qt::WA_UnderMouse, underPointer);
+        button->update();
+        const QImage image = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        button->setAttribute(Qt::WA_UnderMouse, false);
+        return image;
+    };
+    const QImage lit = grab(true), unlit = grab(false);
+    // The face above the caption, clear of the rounded corners.
+    const QPoint onFace(lit.width() / 2, 4);
+    const QColor face = lit.pixelColor(onFace);
+    // Within the face, which leaves two pixels of the window around it.
+    const QImage inside = lit.copy(lit.rect().adjusted(4, 0, -4, 0));
+    const QColor caption = StrongestInk(inside, inside.height() / 2 - 4, inside.height() / 2 + 4, face);
+    qInfo("lit face %s (unlit %s), caption %s: %.2f:1", qPrintable(face.name()),
+        qPrintable(unlit.pixelColor(onFace).name()), qPrintable(caption.name()), ContrastRatio(caption, face));
+    QVERIFY2(face != unlit.pixelColor(onFace), "a button under the pointer looks as any other");
+    QVERIFY2(ContrastRatio(caption, face) >= 4.5, qPrintable(QString::number(ContrastRatio(caption, face))));
+}
+
 QTEST_MAIN(TestFocus)
+
 #include "tst_focus.moc"

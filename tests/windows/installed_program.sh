@@ -404,6 +404,26 @@ dark_readability()
     main=$(shown_window "Plexidor English")
     # The search box has the focus at the start; Tab takes it to Search.
     settled_picture "$main" "$work/dark-edit-focused.png"
+    # Help under the pointer: lit, and its caption as legible as the rest
+    # (Qt 6.8's Windows 11 style alone would light it to 2.8:1).
+    local unlit lit=""
+    pixel_at() { convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
+    unlit=$(pixel_at "$work/dark-edit-focused.png" 445 20)
+    xdotool mousemove --window "$main" 445 28
+    for _ in $(seq 50); do
+        import -window "$main" "$work/dark-hover.png"
+        lit=$(pixel_at "$work/dark-hover.png" 445 20)
+        [ "$lit" != "$unlit" ] && break
+        sleep 0.2
+    done
+    [ "$lit" != "$unlit" ] || fail "in the dark, Help under the pointer looks as without it ($unlit)"
+    settled_picture "$main" "$work/dark-hover.png"
+    python3 "$pictures_py" legible 100 main="$work/dark-hover.png" >"$work/legible" ||
+        fail "in the dark, with the pointer on Help: $(cat "$work/legible")"
+    echo "installed program: windows-11-dark, Help under the pointer lit $lit (not $unlit):" \
+        "$(cat "$work/legible" | tr '\n' ' ')"
+    [ -n "$pictures" ] && cp "$work/dark-hover.png" "$pictures/windows-11-dark-main-window-pointer-on-help.png"
+    xdotool mousemove 0 0
     xdotool key Tab
     settled_picture "$main" "$work/dark-search-focused.png"
     if [ -n "$pictures" ]; then
