@@ -21,7 +21,8 @@ void fillFrame(QPainter *painter, const QRect &rect, int width, const QColor &co
     painter->fillRect(QRect(rect.right() - width + 1, rect.top() + width, width, rect.height() - 2 * width), color);
 }
 
-// The style in use, with its own focus marks taken off and ours put on.
+// The style in use, with its own focus marks taken off and ours put on, and
+// a button under the pointer kept legible.
 class ClearFocusStyle : public QProxyStyle
 {
 public:

@@ -254,6 +254,30 @@ visible_window()
     done
     return 1
 }
+# Types the answer into the practice window and presses Enter, then waits,
+# up to twenty seconds, until a picture of the window passes pictures.py's
+# CHECK; the caller's own check of it then says what is wrong, if anything.
+answer_and_wait()
+{
+    local practice=$1 answer=$2 check=$3 _
+    xdotool type --delay 80 "$answer"
+    xdotool key Return
+    for _ in $(seq 100); do
+        import -window "$practice" "$work/practice.png"
+        python3 "$pictures_py" "$check" "$work/practice.png" >/dev/null && return 0
+        sleep 0.2
+    done
+}
+# Whether the window of that exact name is gone within ten seconds.
+window_gone()
+{
+    local _
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+        sleep 0.2
+    done
+    return 1
+}
 # The window of that exact name, shown, and active.
 shown_window()
 {
@@ -371,11 +395,7 @@ finish_and_exit()
 {
     local main=$1 scale_x100=$2
     xdotool key Tab Tab space
-    for _ in $(seq 50); do
-        xdotool search --onlyvisible --name '^Practice$' >/dev/null 2>&1 || break
-        sleep 0.2
-    done
-    xdotool search --onlyvisible --name '^Practice$' >/dev/null 2>&1 && fail "Finish did not close the practice window"
+    window_gone Practice || fail "Finish did not close the practice window"
     # Exit, clicked where the form puts it.
     xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
     xdotool mousemove --window "$main" $((621 * scale_x100 / 100)) $((28 * scale_x100 / 100)) click 1
@@ -440,26 +460,14 @@ dark_readability()
 
     xdotool key Tab space
     practice=$(shown_window Practice)
-    xdotool type --delay 80 "taught"
-    xdotool key Return
-    for _ in $(seq 100); do
-        import -window "$practice" "$work/practice.png"
-        python3 "$pictures_py" verdict "$work/practice.png" >/dev/null && break
-        sleep 0.2
-    done
+    answer_and_wait "$practice" taught verdict
     settled_picture "$practice" "$work/dark-right.png"
     [ -n "$pictures" ] && import -window "$practice" -frame "$pictures/windows-11-dark-practice-window-right.png"
     python3 "$pictures_py" verdict "$work/dark-right.png" >"$work/verdict" ||
         fail "in the dark, after a right answer: $(cat "$work/verdict")"
     echo "installed program: windows-11-dark, the right answer judged: $(cat "$work/verdict")"
 
-    xdotool type --delay 80 "zzqx"
-    xdotool key Return
-    for _ in $(seq 100); do
-        import -window "$practice" "$work/practice.png"
-        python3 "$pictures_py" wedges "$work/practice.png" >/dev/null && break
-        sleep 0.2
-    done
+    answer_and_wait "$practice" zzqx wedges
     settled_picture "$practice" "$work/dark-half.png"
     [ -n "$pictures" ] && import -window "$practice" -frame "$pictures/windows-11-dark-practice-window-half.png"
     python3 "$pictures_py" wedges "$work/dark-half.png" >"$work/wedges" ||
@@ -601,10 +609,7 @@ in_the_learners_language()
     wine_installer_by_hand
     xdotool windowactivate --sync "$help" 2>/dev/null || xdotool windowfocus --sync "$help"
     xdotool key Return
-    for _ in $(seq 50); do
-        xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1 || break
-        sleep 0.2
-    done
+    window_gone "$title" || fail "Enter did not close the Help box in Spanish"
 
     # Practice, in Spanish, its question with the English word; a wrong
     # answer judged.
@@ -626,13 +631,7 @@ in_the_learners_language()
     done
     [ -n "$asked" ] || fail "in Spanish, the practice window asks no Spanish question: $(cat "$work/texts")"
     # A wrong answer is judged: the pie turns red.
-    xdotool type --delay 80 "zzqx"
-    xdotool key Return
-    for _ in $(seq 100); do
-        import -window "$practice" "$work/practice.png"
-        python3 "$pictures_py" pie "$work/practice.png" >/dev/null && break
-        sleep 0.2
-    done
+    answer_and_wait "$practice" zzqx pie
     python3 "$pictures_py" pie "$work/practice.png" >"$work/pie" ||
         fail "in Spanish, after a wrong answer: $(cat "$work/pie")"
     echo "installed program: in Spanish, the practice window '$title' asked" \
@@ -641,10 +640,7 @@ in_the_learners_language()
 
     # Finish, then Exit.
     click_button "$title" "$(expected ts "$catalogue" TForm2 Finish)"
-    for _ in $(seq 50); do
-        xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1 || break
-        sleep 0.2
-    done
+    window_gone "$title" || fail "Finish did not close the practice window in Spanish"
     xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
     click_button "Plexidor English" "$(expected ts "$catalogue" TForm1 Exit)"
     timeout 60 tail --pid="$launcher" -f /dev/null || fail "the program in Spanish did not end after Exit"
