@@ -45,8 +45,9 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 command -v debootstrap >/dev/null || bash "$project/scripts/setup.sh" run debootstrap
 
-# One run at a time: a second would mount over the first's root.
-mkdir -p "$(dirname "$root")"
+# One run at a time: a second would mount over the first's root. The cache
+# holds the log of debootstrap even when the root lies elsewhere.
+mkdir -p "$(dirname "$root")" "$cache"
 exec 9>"$root.lock"
 flock -n 9 || { echo "debian13: waiting for another run on $root" >&2; flock 9; }
 
