@@ -98,7 +98,9 @@ def run_pofilter(pofilter, lconvert, path, language, scratch):
 def read_waivers(path):
     """Each line: languages (comma-separated, * for all), the check, the
     English text (its start, with \\n for a line break; * for every text),
-    | and the reason."""
+    | and the reason. A check written with a ? after it is one that only
+    some releases of translate-toolkit find there: its waiver is not stale
+    when it matches nothing."""
     waivers = []
     with open(path, encoding="utf-8") as text:
         for number, line in enumerate(text, 1):
@@ -110,8 +112,11 @@ def read_waivers(path):
             if len(parts) != 3 or not reason.strip():
                 raise SystemExit(f"{path}:{number}: want 'languages check English text | reason'")
             languages, check, source = parts
-            waivers.append({"line": number, "languages": set(languages.split(",")), "check": check,
-                            "source": source.replace("\\n", "\n"), "used": False})
+            # "check?": a finding only some releases of translate-toolkit
+            # make, so that the waiver may find nothing with another.
+            optional = check.endswith("?")
+            waivers.append({"line": number, "languages": set(languages.split(",")), "check": check.rstrip("?"),
+                            "source": source.replace("\\n", "\n"), "used": optional})
     return waivers
 
 
