@@ -228,11 +228,12 @@ def main():
             check_questions(language, questions, catalogue, fault)
 
         for where, source, translations in texts:
+            if source.startswith(KEYWORDS):
+                continue  # words separated by semicolons, not a sentence
             for translation in translations:
-                if language == "fr" and not source.startswith(KEYWORDS):
+                if language == "fr":
                     check_french_spaces(where, source, translation, fault)
-                if not source.startswith(KEYWORDS):
-                    check_quotes(language, where, source, translation, fault)
+                check_quotes(language, where, source, translation, fault)
     if faults:
         print(f"{faults} fault(s) in the wording")
         return 1
