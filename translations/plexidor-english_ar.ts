@@ -159,7 +159,7 @@ Qt&apos;s own options, such as -platform, -style and %2, are passed on to Qt.
     <message>
         <source>About</source>
         <extracomment>Main window button: opens the About box.</extracomment>
-        <translation>عنْ</translation>
+        <translation>حول</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -267,8 +267,8 @@ Enter the required word (1 form only).</source>
         <extracomment>Said by a screen reader after a search in the main window: how many words the grid now lists (at least one; none is &quot;No words found&quot;).</extracomment>
         <translation>
             <numerusform>عُثر على %n كلمة</numerusform>
-            <numerusform>عُثر على %n كلمة</numerusform>
-            <numerusform>عُثر على %n كلمتين</numerusform>
+            <numerusform>عُثر على كلمة واحدة</numerusform>
+            <numerusform>عُثر على كلمتين</numerusform>
             <numerusform>عُثر على %n كلمات</numerusform>
             <numerusform>عُثر على %n كلمة</numerusform>
             <numerusform>عُثر على %n كلمة</numerusform>
@@ -294,8 +294,8 @@ Enter the required word (1 form only).</source>
         <extracomment>Text of the box shown at start when the word files hold more words than the program takes: %n is how many it takes, %1 the word file&apos;s name where reading stopped.</extracomment>
         <translation>
             <numerusform>لا تُستخدم إلا أول %n كلمة: توقفت القراءة في %1.</numerusform>
-            <numerusform>لا تُستخدم إلا أول %n كلمة: توقفت القراءة في %1.</numerusform>
-            <numerusform>لا تُستخدم إلا أول %n كلمتين: توقفت القراءة في %1.</numerusform>
+            <numerusform>لا تُستخدم إلا كلمة واحدة: توقفت القراءة في %1.</numerusform>
+            <numerusform>لا تُستخدم إلا أول كلمتين: توقفت القراءة في %1.</numerusform>
             <numerusform>لا تُستخدم إلا أول %n كلمات: توقفت القراءة في %1.</numerusform>
             <numerusform>لا تُستخدم إلا أول %n كلمة: توقفت القراءة في %1.</numerusform>
             <numerusform>لا تُستخدم إلا أول %n كلمة: توقفت القراءة في %1.</numerusform>
@@ -403,12 +403,12 @@ Enter the required word (1 form only).</source>
         <source>%1 of %n correct.</source>
         <extracomment>The score, said by a screen reader after each answer and drawn as the pie beside it: %1 answers were right of the %n given so far.</extracomment>
         <translation>
-            <numerusform>%1 صحيحة من أصل %n إجابة.</numerusform>
-            <numerusform>%1 صحيحة من أصل %n إجابة.</numerusform>
-            <numerusform>%1 صحيحة من أصل %n إجابتين.</numerusform>
-            <numerusform>%1 صحيحة من أصل %n إجابات.</numerusform>
-            <numerusform>%1 صحيحة من أصل %n إجابة.</numerusform>
-            <numerusform>%1 صحيحة من أصل %n إجابة.</numerusform>
+            <numerusform>الإجابات الصحيحة: %1 من %n.</numerusform>
+            <numerusform>الإجابات الصحيحة: %1 من %n.</numerusform>
+            <numerusform>الإجابات الصحيحة: %1 من %n.</numerusform>
+            <numerusform>الإجابات الصحيحة: %1 من %n.</numerusform>
+            <numerusform>الإجابات الصحيحة: %1 من %n.</numerusform>
+            <numerusform>الإجابات الصحيحة: %1 من %n.</numerusform>
         </translation>
     </message>
 </context>

@@ -72,10 +72,10 @@ durch Leerzeichen getrennt. Der Menüeintrag startet das Programm im Ordner
 der mitgelieferten Wortlisten.
 
 Optionen:
-  --help     diese Hilfe zeigen und beenden
-  --version  die Version zeigen und beenden
+  --help     diese Hilfe anzeigen und beenden
+  --version  die Version anzeigen und beenden
 
-Qt-eigene Optionen wie -platform, -style und %2 gehen an Qt weiter.
+Qt-eigene Optionen wie -platform, -style und %2 werden an Qt weitergegeben.
 </translation>
     </message>
     <message>
@@ -210,17 +210,17 @@ Geben Sie das gesuchte Wort ein (nur 1 Form).</translation>
     <message>
         <source>base form</source>
         <extracomment>Told by a screen reader with a verb&apos;s first cell in the word grid.</extracomment>
-        <translation>Grundform</translation>
+        <translation>Infinitiv</translation>
     </message>
     <message>
         <source>past tense</source>
         <extracomment>Told by a screen reader with a verb&apos;s second cell in the word grid.</extracomment>
-        <translation>Präteritum</translation>
+        <translation>Simple Past</translation>
     </message>
     <message>
         <source>past participle</source>
         <extracomment>Told by a screen reader with a verb&apos;s third cell in the word grid.</extracomment>
-        <translation>Partizip Perfekt</translation>
+        <translation>Past Participle</translation>
     </message>
     <message>
         <source>singular</source>
@@ -289,8 +289,8 @@ Geben Sie das gesuchte Wort ein (nur 1 Form).</translation>
         <source>Only the first %n words are used: reading stopped in %1.</source>
         <extracomment>Text of the box shown at start when the word files hold more words than the program takes: %n is how many it takes, %1 the word file&apos;s name where reading stopped.</extracomment>
         <translation>
-            <numerusform>Nur %n Wort wird verwendet: Das Einlesen endete in %1.</numerusform>
-            <numerusform>Nur die ersten %n Wörter werden verwendet: Das Einlesen endete in %1.</numerusform>
+            <numerusform>Nur %n Wort wird verwendet: Das Einlesen endete bei der Datei %1.</numerusform>
+            <numerusform>Nur die ersten %n Wörter werden verwendet: Das Einlesen endete bei der Datei %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -330,14 +330,14 @@ Geben Sie das gesuchte Wort ein (nur 1 Form).</translation>
         <source>Past Participle of
 %1</source>
         <extracomment>The practice window&apos;s question. %1 is an English verb, which the learner answers with its past participle; the line break puts the word on a line of its own.</extracomment>
-        <translation>Partizip Perfekt von
+        <translation>Past Participle von
 %1</translation>
     </message>
     <message>
         <source>Past Tense of
 %1</source>
         <extracomment>The practice window&apos;s question. %1 is an English verb, which the learner answers with its past tense; the line break puts the word on a line of its own.</extracomment>
-        <translation>Präteritum von
+        <translation>Simple Past von
 %1</translation>
     </message>
     <message>

@@ -210,7 +210,7 @@ Escriba la palabra pedida (solo 1 forma).</translation>
     <message>
         <source>base form</source>
         <extracomment>Told by a screen reader with a verb&apos;s first cell in the word grid.</extracomment>
-        <translation>forma base</translation>
+        <translation>infinitivo</translation>
     </message>
     <message>
         <source>past tense</source>
@@ -273,7 +273,7 @@ Escriba la palabra pedida (solo 1 forma).</translation>
     <message>
         <source>No words found</source>
         <extracomment>The word grid&apos;s only row after a search that found nothing, and what a screen reader says then. It stands in the grid&apos;s first column, which does not grow: keep it about as short as the English.</extracomment>
-        <translation>No se encontraron palabras</translation>
+        <translation>Ninguna palabra</translation>
     </message>
     <message>
         <source>File error</source>

@@ -64,7 +64,7 @@ Qt&apos;s own options, such as -platform, -style and %2, are passed on to Qt.
         <translation>استفاده: %1 [--help | --version] [گزینه‌های Qt]
 
 فعل‌های بی‌قاعدهٔ انگلیسی، جمع اسم‌ها و درجه‌های صفت و قید را
-جستجو و تمرین کنید.
+جست‌وجو و تمرین کنید.
 
 فهرست‌های واژهٔ verbs.pxd و nouns.pxd و adjadv.pxd از پوشه‌ای خوانده
 می‌شوند که برنامه در آن آغاز شده است: هر خط یک واژه، شکل‌ها با فاصله جدا.
@@ -72,8 +72,8 @@ Qt&apos;s own options, such as -platform, -style and %2, are passed on to Qt.
 همراه آن آمده‌اند.
 
 گزینه‌ها:
-  --help     نمایش این راهنما و پایان
-  --version  نمایش نسخه و پایان
+  --help     نمایش این راهنما و خروج
+  --version  نمایش نسخه و خروج
 
 گزینه‌های خود Qt، مانند -platform و -style و %2، به Qt داده می‌شوند.
 </translation>
@@ -139,12 +139,12 @@ Qt&apos;s own options, such as -platform, -style and %2, are passed on to Qt.
     <message>
         <source>Search for</source>
         <extracomment>What a screen reader calls the search box of the main window.</extracomment>
-        <translation>عبارت جستجو</translation>
+        <translation>عبارت جست‌وجو</translation>
     </message>
     <message>
         <source>Search</source>
         <extracomment>Main window button: lists the words that contain the typed letters.</extracomment>
-        <translation>جستجو</translation>
+        <translation>جست‌وجو</translation>
     </message>
     <message>
         <source>Practice</source>
@@ -183,8 +183,8 @@ Type in a word or a group of letters, and then press Enter or Search.
 Practice
 Enter the required word (1 form only).</source>
         <extracomment>The Help box&apos;s text. &quot;Plexidor&quot; is the program&apos;s name and stays as it is; &quot;Search&quot; and &quot;Practice&quot; are the main window&apos;s buttons.</extracomment>
-        <translation>جستجوی شکل‌ها در Plexidor
-یک واژه یا چند حرف بنویسید و سپس Enter یا «جستجو» را بزنید.
+        <translation>جست‌وجوی شکل‌ها در Plexidor
+یک واژه یا چند حرف بنویسید و سپس Enter یا «جست‌وجو» را بزنید.
 
 تمرین
 واژهٔ خواسته‌شده را وارد کنید (فقط یک شکل).</translation>
@@ -282,7 +282,7 @@ Enter the required word (1 form only).</source>
     <message>
         <source>Too many words</source>
         <extracomment>Title of the box shown at start when the word files hold more words than the program can take.</extracomment>
-        <translation>تعداد واژه‌ها زیاد است</translation>
+        <translation>تعداد واژه‌ها بیش از حد است</translation>
     </message>
     <message numerus="yes">
         <source>Only the first %n words are used: reading stopped in %1.</source>

@@ -61,7 +61,7 @@ Options:
 Qt&apos;s own options, such as -platform, -style and %2, are passed on to Qt.
 </source>
         <extracomment>The text that --help prints. %1 is the program&apos;s file name, %2 one of Qt&apos;s options. The word list file names, the options and &quot;Qt&quot; stay as they are; keep the lines under 80 characters and the options&apos; column.</extracomment>
-        <translation>Usage&#xa0;: %1 [--help | --version] [options de Qt]
+        <translation>Utilisation&#xa0;: %1 [--help | --version] [options de Qt]
 
 Consulter les verbes irréguliers anglais, le pluriel des noms et les degrés
 de comparaison des adjectifs et des adverbes, et s’y exercer.
@@ -187,7 +187,7 @@ Enter the required word (1 form only).</source>
 Tapez un mot ou un groupe de lettres, puis appuyez sur Entrée ou sur «&#xa0;Chercher&#xa0;».
 
 Exercice
-Tapez le mot demandé (1 seule forme).</translation>
+Tapez le mot demandé (une seule forme).</translation>
     </message>
     <message>
         <source>Help</source>
@@ -210,7 +210,7 @@ Tapez le mot demandé (1 seule forme).</translation>
     <message>
         <source>base form</source>
         <extracomment>Told by a screen reader with a verb&apos;s first cell in the word grid.</extracomment>
-        <translation>forme de base</translation>
+        <translation>base verbale</translation>
     </message>
     <message>
         <source>past tense</source>

@@ -6,22 +6,22 @@
     <message>
         <source>%1: unknown argument &apos;%2&apos;; see &apos;%1 --help&apos;</source>
         <extracomment>Printed when the program is started with an argument it does not take: %1 is the program&apos;s file name, %2 the argument.</extracomment>
-        <translation>%1: अज्ञात तर्क &apos;%2&apos;; &apos;%1 --help&apos; देखें</translation>
+        <translation>%1: अज्ञात तर्क “%2”; “%1 --help” देखें</translation>
     </message>
     <message>
         <source>%1: unknown option &apos;%2&apos;; see &apos;%1 --help&apos;</source>
         <extracomment>Printed when the program is started with an option it does not take: %1 is the program&apos;s file name, %2 the option.</extracomment>
-        <translation>%1: अज्ञात विकल्प &apos;%2&apos;; &apos;%1 --help&apos; देखें</translation>
+        <translation>%1: अज्ञात विकल्प “%2”; “%1 --help” देखें</translation>
     </message>
     <message>
         <source>%1: option &apos;%2&apos; needs a value; see &apos;%1 --help&apos;</source>
         <extracomment>Printed when an option is given last without its value: %1 is the program&apos;s file name, %2 the option.</extracomment>
-        <translation>%1: विकल्प &apos;%2&apos; के लिए एक मान चाहिए; &apos;%1 --help&apos; देखें</translation>
+        <translation>%1: विकल्प “%2” के लिए एक मान चाहिए; “%1 --help” देखें</translation>
     </message>
     <message>
         <source>%1: cannot open platform &apos;%2&apos;</source>
         <extracomment>Printed when the window system named by the -platform option or by QT_QPA_PLATFORM cannot be opened: %1 is the program&apos;s file name, %2 the platform&apos;s name (such as xcb or wayland).</extracomment>
-        <translation>%1: प्लैटफ़ॉर्म &apos;%2&apos; खोला नहीं जा सकता</translation>
+        <translation>%1: प्लैटफ़ॉर्म “%2” खोला नहीं जा सकता</translation>
     </message>
     <message>
         <source>%1: cannot open the desktop</source>
@@ -31,12 +31,12 @@
     <message>
         <source>%1: cannot open display &apos;%2&apos;</source>
         <extracomment>Printed when the X11 display cannot be opened: %1 is the program&apos;s file name, %2 the display&apos;s name (such as :0).</extracomment>
-        <translation>%1: डिस्प्ले &apos;%2&apos; खोला नहीं जा सकता</translation>
+        <translation>%1: डिस्प्ले “%2” खोला नहीं जा सकता</translation>
     </message>
     <message>
         <source>%1: cannot open Wayland display &apos;%2&apos;</source>
         <extracomment>Printed when the Wayland display cannot be opened: %1 is the program&apos;s file name, %2 the display&apos;s name (such as wayland-0).</extracomment>
-        <translation>%1: Wayland डिस्प्ले &apos;%2&apos; खोला नहीं जा सकता</translation>
+        <translation>%1: Wayland डिस्प्ले “%2” खोला नहीं जा सकता</translation>
     </message>
     <message>
         <source>%1: no display to open a window on (DISPLAY is not set)</source>
@@ -72,8 +72,8 @@ Qt&apos;s own options, such as -platform, -style and %2, are passed on to Qt.
 शुरू करती है।
 
 विकल्प:
-  --help     यह सहायता दिखाएँ और बंद करें
-  --version  संस्करण दिखाएँ और बंद करें
+  --help     यह सहायता दिखाएँ और बाहर निकलें
+  --version  संस्करण दिखाएँ और बाहर निकलें
 
 Qt के अपने विकल्प, जैसे -platform, -style और %2, Qt को दिए जाते हैं।
 </translation>
@@ -184,7 +184,7 @@ Practice
 Enter the required word (1 form only).</source>
         <extracomment>The Help box&apos;s text. &quot;Plexidor&quot; is the program&apos;s name and stays as it is; &quot;Search&quot; and &quot;Practice&quot; are the main window&apos;s buttons.</extracomment>
         <translation>Plexidor रूप खोज
-कोई शब्द या अक्षरों का समूह लिखें, फिर Enter या खोजें दबाएँ।
+कोई शब्द या अक्षरों का समूह लिखें, फिर Enter या “खोजें” दबाएँ।
 
 अभ्यास
 पूछा गया शब्द लिखें (केवल 1 रूप)।</translation>
@@ -210,17 +210,17 @@ Enter the required word (1 form only).</source>
     <message>
         <source>base form</source>
         <extracomment>Told by a screen reader with a verb&apos;s first cell in the word grid.</extracomment>
-        <translation>मूल रूप</translation>
+        <translation>मूल रूप (V1)</translation>
     </message>
     <message>
         <source>past tense</source>
         <extracomment>Told by a screen reader with a verb&apos;s second cell in the word grid.</extracomment>
-        <translation>भूतकाल</translation>
+        <translation>भूतकाल (V2)</translation>
     </message>
     <message>
         <source>past participle</source>
         <extracomment>Told by a screen reader with a verb&apos;s third cell in the word grid.</extracomment>
-        <translation>भूतकालिक कृदंत</translation>
+        <translation>तीसरा रूप (V3)</translation>
     </message>
     <message>
         <source>singular</source>
@@ -260,7 +260,7 @@ Enter the required word (1 form only).</source>
     <message>
         <source>adj./adv.</source>
         <extracomment>The word grid&apos;s fourth column: the word is an adjective or an adverb, abbreviated to fit the narrow column.</extracomment>
-        <translation>विशेषण/क्रियाविशेषण</translation>
+        <translation>विशे./क्रि.वि.</translation>
     </message>
     <message numerus="yes">
         <source>%n word(s) found</source>
@@ -330,35 +330,35 @@ Enter the required word (1 form only).</source>
         <source>Past Participle of
 %1</source>
         <extracomment>The practice window&apos;s question. %1 is an English verb, which the learner answers with its past participle; the line break puts the word on a line of its own.</extracomment>
-        <translation>भूतकालिक कृदंत
+        <translation>तीसरा रूप (V3) बताइए:
 %1</translation>
     </message>
     <message>
         <source>Past Tense of
 %1</source>
         <extracomment>The practice window&apos;s question. %1 is an English verb, which the learner answers with its past tense; the line break puts the word on a line of its own.</extracomment>
-        <translation>भूतकाल
+        <translation>भूतकाल (V2) बताइए:
 %1</translation>
     </message>
     <message>
         <source>Plural of
 %1</source>
         <extracomment>The practice window&apos;s question. %1 is an English noun, which the learner answers with its plural; the line break puts the word on a line of its own.</extracomment>
-        <translation>बहुवचन
+        <translation>बहुवचन बताइए:
 %1</translation>
     </message>
     <message>
         <source>Superlative of
 %1</source>
         <extracomment>The practice window&apos;s question. %1 is an English adjective or adverb, which the learner answers with its superlative; the line break puts the word on a line of its own.</extracomment>
-        <translation>उत्तमावस्था
+        <translation>उत्तमावस्था बताइए:
 %1</translation>
     </message>
     <message>
         <source>Comparative of
 %1</source>
         <extracomment>The practice window&apos;s question. %1 is an English adjective or adverb, which the learner answers with its comparative; the line break puts the word on a line of its own.</extracomment>
-        <translation>उत्तरावस्था
+        <translation>उत्तरावस्था बताइए:
 %1</translation>
     </message>
     <message>

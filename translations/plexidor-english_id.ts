@@ -63,7 +63,7 @@ Qt&apos;s own options, such as -platform, -style and %2, are passed on to Qt.
         <extracomment>The text that --help prints. %1 is the program&apos;s file name, %2 one of Qt&apos;s options. The word list file names, the options and &quot;Qt&quot; stay as they are; keep the lines under 80 characters and the options&apos; column.</extracomment>
         <translation>Penggunaan: %1 [--help | --version] [opsi Qt]
 
-Mencari dan melatih kata kerja bahasa Inggris yang tidak beraturan, bentuk
+Mencari dan berlatih kata kerja bahasa Inggris yang tidak beraturan, bentuk
 jamak kata benda, serta perbandingan kata sifat dan kata keterangan.
 
 Daftar kata verbs.pxd, nouns.pxd, dan adjadv.pxd dibaca dari folder tempat
@@ -139,7 +139,7 @@ Opsi Qt sendiri, seperti -platform, -style, dan %2, diteruskan ke Qt.
     <message>
         <source>Search for</source>
         <extracomment>What a screen reader calls the search box of the main window.</extracomment>
-        <translation>Cari</translation>
+        <translation>Kata yang dicari</translation>
     </message>
     <message>
         <source>Search</source>
@@ -215,12 +215,12 @@ Masukkan kata yang diminta (1 bentuk saja).</translation>
     <message>
         <source>past tense</source>
         <extracomment>Told by a screen reader with a verb&apos;s second cell in the word grid.</extracomment>
-        <translation>kala lampau</translation>
+        <translation>bentuk lampau (V2)</translation>
     </message>
     <message>
         <source>past participle</source>
         <extracomment>Told by a screen reader with a verb&apos;s third cell in the word grid.</extracomment>
-        <translation>partisip lampau</translation>
+        <translation>past participle (V3)</translation>
     </message>
     <message>
         <source>singular</source>
@@ -250,12 +250,12 @@ Masukkan kata yang diminta (1 bentuk saja).</translation>
     <message>
         <source>verb</source>
         <extracomment>The word grid&apos;s fourth column: the word is a verb. Keep it short: the column is narrow.</extracomment>
-        <translation>verba</translation>
+        <translation>kata kerja</translation>
     </message>
     <message>
         <source>noun</source>
         <extracomment>The word grid&apos;s fourth column: the word is a noun. Keep it short: the column is narrow.</extracomment>
-        <translation>nomina</translation>
+        <translation>kata benda</translation>
     </message>
     <message>
         <source>adj./adv.</source>
@@ -328,14 +328,14 @@ Masukkan kata yang diminta (1 bentuk saja).</translation>
         <source>Past Participle of
 %1</source>
         <extracomment>The practice window&apos;s question. %1 is an English verb, which the learner answers with its past participle; the line break puts the word on a line of its own.</extracomment>
-        <translation>Partisip lampau dari
+        <translation>Past participle (V3) dari
 %1</translation>
     </message>
     <message>
         <source>Past Tense of
 %1</source>
         <extracomment>The practice window&apos;s question. %1 is an English verb, which the learner answers with its past tense; the line break puts the word on a line of its own.</extracomment>
-        <translation>Kala lampau dari
+        <translation>Bentuk lampau (V2) dari
 %1</translation>
     </message>
     <message>

@@ -159,7 +159,7 @@ Qt 自身のオプション (-platform、-style、%2 など) は Qt に渡しま
     <message>
         <source>About</source>
         <extracomment>Main window button: opens the About box.</extracomment>
-        <translation>情報</translation>
+        <translation>バージョン情報</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -187,7 +187,7 @@ Enter the required word (1 form only).</source>
 単語または文字の並びを入力して、Enter キーか「検索」を押します。
 
 練習
-求められた単語を入力します (語形は 1 つだけ)。</translation>
+求められた単語を入力します（語形は 1 つだけ）。</translation>
     </message>
     <message>
         <source>Help</source>
@@ -328,36 +328,36 @@ Enter the required word (1 form only).</source>
         <source>Past Participle of
 %1</source>
         <extracomment>The practice window&apos;s question. %1 is an English verb, which the learner answers with its past participle; the line break puts the word on a line of its own.</extracomment>
-        <translation>%1 の
-過去分詞</translation>
+        <translation>次の動詞の過去分詞：
+%1</translation>
     </message>
     <message>
         <source>Past Tense of
 %1</source>
         <extracomment>The practice window&apos;s question. %1 is an English verb, which the learner answers with its past tense; the line break puts the word on a line of its own.</extracomment>
-        <translation>%1 の
-過去形</translation>
+        <translation>次の動詞の過去形：
+%1</translation>
     </message>
     <message>
         <source>Plural of
 %1</source>
         <extracomment>The practice window&apos;s question. %1 is an English noun, which the learner answers with its plural; the line break puts the word on a line of its own.</extracomment>
-        <translation>%1 の
-複数形</translation>
+        <translation>次の名詞の複数形：
+%1</translation>
     </message>
     <message>
         <source>Superlative of
 %1</source>
         <extracomment>The practice window&apos;s question. %1 is an English adjective or adverb, which the learner answers with its superlative; the line break puts the word on a line of its own.</extracomment>
-        <translation>%1 の
-最上級</translation>
+        <translation>次の語の最上級：
+%1</translation>
     </message>
     <message>
         <source>Comparative of
 %1</source>
         <extracomment>The practice window&apos;s question. %1 is an English adjective or adverb, which the learner answers with its comparative; the line break puts the word on a line of its own.</extracomment>
-        <translation>%1 の
-比較級</translation>
+        <translation>次の語の比較級：
+%1</translation>
     </message>
     <message>
         <source>Right.</source>

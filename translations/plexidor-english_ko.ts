@@ -6,22 +6,22 @@
     <message>
         <source>%1: unknown argument &apos;%2&apos;; see &apos;%1 --help&apos;</source>
         <extracomment>Printed when the program is started with an argument it does not take: %1 is the program&apos;s file name, %2 the argument.</extracomment>
-        <translation>%1: 알 수 없는 인수 &apos;%2&apos;입니다. &apos;%1 --help&apos;를 참고하십시오</translation>
+        <translation>%1: 알 수 없는 인수 ‘%2’입니다. ‘%1 --help’를 참고하십시오</translation>
     </message>
     <message>
         <source>%1: unknown option &apos;%2&apos;; see &apos;%1 --help&apos;</source>
         <extracomment>Printed when the program is started with an option it does not take: %1 is the program&apos;s file name, %2 the option.</extracomment>
-        <translation>%1: 알 수 없는 옵션 &apos;%2&apos;입니다. &apos;%1 --help&apos;를 참고하십시오</translation>
+        <translation>%1: 알 수 없는 옵션 ‘%2’입니다. ‘%1 --help’를 참고하십시오</translation>
     </message>
     <message>
         <source>%1: option &apos;%2&apos; needs a value; see &apos;%1 --help&apos;</source>
         <extracomment>Printed when an option is given last without its value: %1 is the program&apos;s file name, %2 the option.</extracomment>
-        <translation>%1: 옵션 &apos;%2&apos;에는 값이 필요합니다. &apos;%1 --help&apos;를 참고하십시오</translation>
+        <translation>%1: 옵션 ‘%2’에는 값이 필요합니다. ‘%1 --help’를 참고하십시오</translation>
     </message>
     <message>
         <source>%1: cannot open platform &apos;%2&apos;</source>
         <extracomment>Printed when the window system named by the -platform option or by QT_QPA_PLATFORM cannot be opened: %1 is the program&apos;s file name, %2 the platform&apos;s name (such as xcb or wayland).</extracomment>
-        <translation>%1: &apos;%2&apos; 플랫폼을 열 수 없습니다</translation>
+        <translation>%1: ‘%2’ 플랫폼을 열 수 없습니다</translation>
     </message>
     <message>
         <source>%1: cannot open the desktop</source>
@@ -31,12 +31,12 @@
     <message>
         <source>%1: cannot open display &apos;%2&apos;</source>
         <extracomment>Printed when the X11 display cannot be opened: %1 is the program&apos;s file name, %2 the display&apos;s name (such as :0).</extracomment>
-        <translation>%1: &apos;%2&apos; 디스플레이를 열 수 없습니다</translation>
+        <translation>%1: ‘%2’ 디스플레이를 열 수 없습니다</translation>
     </message>
     <message>
         <source>%1: cannot open Wayland display &apos;%2&apos;</source>
         <extracomment>Printed when the Wayland display cannot be opened: %1 is the program&apos;s file name, %2 the display&apos;s name (such as wayland-0).</extracomment>
-        <translation>%1: &apos;%2&apos; Wayland 디스플레이를 열 수 없습니다</translation>
+        <translation>%1: ‘%2’ Wayland 디스플레이를 열 수 없습니다</translation>
     </message>
     <message>
         <source>%1: no display to open a window on (DISPLAY is not set)</source>
@@ -184,10 +184,10 @@ Practice
 Enter the required word (1 form only).</source>
         <extracomment>The Help box&apos;s text. &quot;Plexidor&quot; is the program&apos;s name and stays as it is; &quot;Search&quot; and &quot;Practice&quot; are the main window&apos;s buttons.</extracomment>
         <translation>Plexidor 형태 검색
-단어나 몇 개의 글자를 입력한 다음 Enter 키나 &apos;검색&apos;을 누르십시오.
+단어나 몇 개의 글자를 입력한 다음 Enter 키나 [검색]을 누르십시오.
 
 연습
-요구하는 단어를 입력하십시오(한 가지 형태만).</translation>
+묻는 형태를 입력하십시오(한 가지만).</translation>
     </message>
     <message>
         <source>Help</source>
@@ -328,36 +328,36 @@ Enter the required word (1 form only).</source>
         <source>Past Participle of
 %1</source>
         <extracomment>The practice window&apos;s question. %1 is an English verb, which the learner answers with its past participle; the line break puts the word on a line of its own.</extracomment>
-        <translation>%1의
-과거분사</translation>
+        <translation>다음 동사의 과거분사:
+%1</translation>
     </message>
     <message>
         <source>Past Tense of
 %1</source>
         <extracomment>The practice window&apos;s question. %1 is an English verb, which the learner answers with its past tense; the line break puts the word on a line of its own.</extracomment>
-        <translation>%1의
-과거형</translation>
+        <translation>다음 동사의 과거형:
+%1</translation>
     </message>
     <message>
         <source>Plural of
 %1</source>
         <extracomment>The practice window&apos;s question. %1 is an English noun, which the learner answers with its plural; the line break puts the word on a line of its own.</extracomment>
-        <translation>%1의
-복수형</translation>
+        <translation>다음 명사의 복수형:
+%1</translation>
     </message>
     <message>
         <source>Superlative of
 %1</source>
         <extracomment>The practice window&apos;s question. %1 is an English adjective or adverb, which the learner answers with its superlative; the line break puts the word on a line of its own.</extracomment>
-        <translation>%1의
-최상급</translation>
+        <translation>다음 단어의 최상급:
+%1</translation>
     </message>
     <message>
         <source>Comparative of
 %1</source>
         <extracomment>The practice window&apos;s question. %1 is an English adjective or adverb, which the learner answers with its comparative; the line break puts the word on a line of its own.</extracomment>
-        <translation>%1의
-비교급</translation>
+        <translation>다음 단어의 비교급:
+%1</translation>
     </message>
     <message>
         <source>Right.</source>

@@ -184,10 +184,10 @@ Practice
 Enter the required word (1 form only).</source>
         <extracomment>The Help box&apos;s text. &quot;Plexidor&quot; is the program&apos;s name and stays as it is; &quot;Search&quot; and &quot;Practice&quot; are the main window&apos;s buttons.</extracomment>
         <translation>Pesquisa de formas do Plexidor
-Digite uma palavra ou um grupo de letras e pressione Enter ou “Pesquisar”.
+Digite uma palavra ou um grupo de letras e pressione Enter ou clique em “Pesquisar”.
 
 Praticar
-Digite a palavra pedida (só 1 forma).</translation>
+Digite a palavra pedida (apenas uma forma).</translation>
     </message>
     <message>
         <source>Help</source>

@@ -149,7 +149,7 @@ Qt&apos;s own options, such as -platform, -style and %2, are passed on to Qt.
     <message>
         <source>Practice</source>
         <extracomment>Main window button: opens the practice window.</extracomment>
-        <translation>Практика</translation>
+        <translation>Тренировка</translation>
     </message>
     <message>
         <source>Help</source>
@@ -186,8 +186,8 @@ Enter the required word (1 form only).</source>
         <translation>Plexidor: поиск форм
 Введите слово или несколько букв и нажмите Enter или «Поиск».
 
-Практика
-Введите нужное слово (только 1 форму).</translation>
+Тренировка
+Введите нужное слово (только одну форму).</translation>
     </message>
     <message>
         <source>Help</source>
@@ -199,7 +199,7 @@ Enter the required word (1 form only).</source>
         <source>%1, written by the %1 team, 2026
 %2</source>
         <extracomment>The About box&apos;s text: %1 is the program&apos;s name, %2 its web address.</extracomment>
-        <translation>%1, разработка команды %1, 2026
+        <translation>%1, разработано командой %1, 2026
 %2</translation>
     </message>
     <message>
@@ -210,7 +210,7 @@ Enter the required word (1 form only).</source>
     <message>
         <source>base form</source>
         <extracomment>Told by a screen reader with a verb&apos;s first cell in the word grid.</extracomment>
-        <translation>начальная форма</translation>
+        <translation>инфинитив</translation>
     </message>
     <message>
         <source>past tense</source>
@@ -301,7 +301,7 @@ Enter the required word (1 form only).</source>
     <message>
         <source>Practice</source>
         <extracomment>Title of the practice window.</extracomment>
-        <translation>Практика</translation>
+        <translation>Тренировка</translation>
     </message>
     <message>
         <source>Result</source>
@@ -332,35 +332,35 @@ Enter the required word (1 form only).</source>
         <source>Past Participle of
 %1</source>
         <extracomment>The practice window&apos;s question. %1 is an English verb, which the learner answers with its past participle; the line break puts the word on a line of its own.</extracomment>
-        <translation>Причастие прошедшего времени
+        <translation>Причастие прошедшего времени глагола
 %1</translation>
     </message>
     <message>
         <source>Past Tense of
 %1</source>
         <extracomment>The practice window&apos;s question. %1 is an English verb, which the learner answers with its past tense; the line break puts the word on a line of its own.</extracomment>
-        <translation>Прошедшее время
+        <translation>Прошедшее время глагола
 %1</translation>
     </message>
     <message>
         <source>Plural of
 %1</source>
         <extracomment>The practice window&apos;s question. %1 is an English noun, which the learner answers with its plural; the line break puts the word on a line of its own.</extracomment>
-        <translation>Множественное число
+        <translation>Множественное число слова
 %1</translation>
     </message>
     <message>
         <source>Superlative of
 %1</source>
         <extracomment>The practice window&apos;s question. %1 is an English adjective or adverb, which the learner answers with its superlative; the line break puts the word on a line of its own.</extracomment>
-        <translation>Превосходная степень
+        <translation>Превосходная степень слова
 %1</translation>
     </message>
     <message>
         <source>Comparative of
 %1</source>
         <extracomment>The practice window&apos;s question. %1 is an English adjective or adverb, which the learner answers with its comparative; the line break puts the word on a line of its own.</extracomment>
-        <translation>Сравнительная степень
+        <translation>Сравнительная степень слова
 %1</translation>
     </message>
     <message>

@@ -6,22 +6,22 @@
     <message>
         <source>%1: unknown argument &apos;%2&apos;; see &apos;%1 --help&apos;</source>
         <extracomment>Printed when the program is started with an argument it does not take: %1 is the program&apos;s file name, %2 the argument.</extracomment>
-        <translation>%1: bilinmeyen argüman &apos;%2&apos;; bkz. &apos;%1 --help&apos;</translation>
+        <translation>%1: bilinmeyen argüman “%2”; bkz. “%1 --help”</translation>
     </message>
     <message>
         <source>%1: unknown option &apos;%2&apos;; see &apos;%1 --help&apos;</source>
         <extracomment>Printed when the program is started with an option it does not take: %1 is the program&apos;s file name, %2 the option.</extracomment>
-        <translation>%1: bilinmeyen seçenek &apos;%2&apos;; bkz. &apos;%1 --help&apos;</translation>
+        <translation>%1: bilinmeyen seçenek “%2”; bkz. “%1 --help”</translation>
     </message>
     <message>
         <source>%1: option &apos;%2&apos; needs a value; see &apos;%1 --help&apos;</source>
         <extracomment>Printed when an option is given last without its value: %1 is the program&apos;s file name, %2 the option.</extracomment>
-        <translation>%1: &apos;%2&apos; seçeneği bir değer gerektirir; bkz. &apos;%1 --help&apos;</translation>
+        <translation>%1: “%2” seçeneği bir değer gerektirir; bkz. “%1 --help”</translation>
     </message>
     <message>
         <source>%1: cannot open platform &apos;%2&apos;</source>
         <extracomment>Printed when the window system named by the -platform option or by QT_QPA_PLATFORM cannot be opened: %1 is the program&apos;s file name, %2 the platform&apos;s name (such as xcb or wayland).</extracomment>
-        <translation>%1: &apos;%2&apos; platformu açılamıyor</translation>
+        <translation>%1: “%2” platformu açılamıyor</translation>
     </message>
     <message>
         <source>%1: cannot open the desktop</source>
@@ -31,12 +31,12 @@
     <message>
         <source>%1: cannot open display &apos;%2&apos;</source>
         <extracomment>Printed when the X11 display cannot be opened: %1 is the program&apos;s file name, %2 the display&apos;s name (such as :0).</extracomment>
-        <translation>%1: &apos;%2&apos; ekranı açılamıyor</translation>
+        <translation>%1: “%2” ekranı açılamıyor</translation>
     </message>
     <message>
         <source>%1: cannot open Wayland display &apos;%2&apos;</source>
         <extracomment>Printed when the Wayland display cannot be opened: %1 is the program&apos;s file name, %2 the display&apos;s name (such as wayland-0).</extracomment>
-        <translation>%1: Wayland ekranı &apos;%2&apos; açılamıyor</translation>
+        <translation>%1: Wayland ekranı “%2” açılamıyor</translation>
     </message>
     <message>
         <source>%1: no display to open a window on (DISPLAY is not set)</source>
@@ -63,7 +63,7 @@ Qt&apos;s own options, such as -platform, -style and %2, are passed on to Qt.
         <extracomment>The text that --help prints. %1 is the program&apos;s file name, %2 one of Qt&apos;s options. The word list file names, the options and &quot;Qt&quot; stay as they are; keep the lines under 80 characters and the options&apos; column.</extracomment>
         <translation>Kullanım: %1 [--help | --version] [Qt seçenekleri]
 
-Düzensiz İngilizce fiillere, isimlerin çoğullarına, sıfat ve zarfların
+İngilizce düzensiz fiillere, isimlerin çoğullarına, sıfat ve zarfların
 karşılaştırma derecelerine bakın ve alıştırma yapın.
 
 verbs.pxd, nouns.pxd ve adjadv.pxd kelime listeleri, programın başlatıldığı
@@ -75,7 +75,7 @@ Seçenekler:
   --help     bu yardımı göster ve çık
   --version  sürümü göster ve çık
 
-Qt&apos;nin kendi seçenekleri (-platform, -style ve %2 gibi) Qt&apos;ye iletilir.
+Qt’nin kendi seçenekleri (-platform, -style ve %2 gibi) Qt’ye iletilir.
 </translation>
     </message>
     <message>
@@ -184,7 +184,7 @@ Practice
 Enter the required word (1 form only).</source>
         <extracomment>The Help box&apos;s text. &quot;Plexidor&quot; is the program&apos;s name and stays as it is; &quot;Search&quot; and &quot;Practice&quot; are the main window&apos;s buttons.</extracomment>
         <translation>Plexidor biçim arama
-Bir kelime ya da birkaç harf yazın, ardından Enter&apos;a veya Ara&apos;ya basın.
+Bir kelime ya da birkaç harf yazın, ardından Enter tuşuna veya Ara düğmesine basın.
 
 Alıştırma
 İstenen kelimeyi yazın (yalnızca 1 biçim).</translation>
@@ -210,17 +210,17 @@ Alıştırma
     <message>
         <source>base form</source>
         <extracomment>Told by a screen reader with a verb&apos;s first cell in the word grid.</extracomment>
-        <translation>yalın hâl</translation>
+        <translation>yalın hâli (V1)</translation>
     </message>
     <message>
         <source>past tense</source>
         <extracomment>Told by a screen reader with a verb&apos;s second cell in the word grid.</extracomment>
-        <translation>geçmiş zaman</translation>
+        <translation>geçmiş zaman (V2)</translation>
     </message>
     <message>
         <source>past participle</source>
         <extracomment>Told by a screen reader with a verb&apos;s third cell in the word grid.</extracomment>
-        <translation>geçmiş zaman ortacı</translation>
+        <translation>past participle (V3)</translation>
     </message>
     <message>
         <source>singular</source>
@@ -328,35 +328,35 @@ Alıştırma
         <source>Past Participle of
 %1</source>
         <extracomment>The practice window&apos;s question. %1 is an English verb, which the learner answers with its past participle; the line break puts the word on a line of its own.</extracomment>
-        <translation>Geçmiş zaman ortacı
+        <translation>Şu fiilin V3 hâli:
 %1</translation>
     </message>
     <message>
         <source>Past Tense of
 %1</source>
         <extracomment>The practice window&apos;s question. %1 is an English verb, which the learner answers with its past tense; the line break puts the word on a line of its own.</extracomment>
-        <translation>Geçmiş zaman
+        <translation>Şu fiilin V2 hâli:
 %1</translation>
     </message>
     <message>
         <source>Plural of
 %1</source>
         <extracomment>The practice window&apos;s question. %1 is an English noun, which the learner answers with its plural; the line break puts the word on a line of its own.</extracomment>
-        <translation>Çoğul
+        <translation>Şu kelimenin çoğulu:
 %1</translation>
     </message>
     <message>
         <source>Superlative of
 %1</source>
         <extracomment>The practice window&apos;s question. %1 is an English adjective or adverb, which the learner answers with its superlative; the line break puts the word on a line of its own.</extracomment>
-        <translation>En üstünlük derecesi
+        <translation>Şu kelimenin en üstünlük derecesi:
 %1</translation>
     </message>
     <message>
         <source>Comparative of
 %1</source>
         <extracomment>The practice window&apos;s question. %1 is an English adjective or adverb, which the learner answers with its comparative; the line break puts the word on a line of its own.</extracomment>
-        <translation>Üstünlük derecesi
+        <translation>Şu kelimenin üstünlük derecesi:
 %1</translation>
     </message>
     <message>

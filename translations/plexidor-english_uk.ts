@@ -66,8 +66,8 @@ Qt&apos;s own options, such as -platform, -style and %2, are passed on to Qt.
 Довідник і тренажер: неправильні англійські дієслова, множина іменників,
 ступені порівняння прикметників і прислівників.
 
-Списки слів verbs.pxd, nouns.pxd і adjadv.pxd читаються з теки, у якій
-запущено програму: одне слово в рядку, його форми розділено пробілами.
+Програма читає списки слів verbs.pxd, nouns.pxd і adjadv.pxd з теки, у якій
+її запущено: одне слово в рядку, його форми розділено пробілами.
 Пункт меню запускає програму в теці зі списками слів, що входять до її
 комплекту.
 
@@ -75,7 +75,7 @@ Qt&apos;s own options, such as -platform, -style and %2, are passed on to Qt.
   --help     показати цю довідку й вийти
   --version  показати версію й вийти
 
-Власні параметри Qt, як-от -platform, -style і %2, передаються Qt.
+Власні параметри Qt, як-от -platform, -style і %2, Qt отримує сама.
 </translation>
     </message>
     <message>
@@ -149,7 +149,7 @@ Qt&apos;s own options, such as -platform, -style and %2, are passed on to Qt.
     <message>
         <source>Practice</source>
         <extracomment>Main window button: opens the practice window.</extracomment>
-        <translation>Практика</translation>
+        <translation>Тренування</translation>
     </message>
     <message>
         <source>Help</source>
@@ -186,8 +186,8 @@ Enter the required word (1 form only).</source>
         <translation>Plexidor: пошук форм
 Введіть слово або кілька літер і натисніть Enter або «Пошук».
 
-Практика
-Введіть потрібне слово (лише 1 форму).</translation>
+Тренування
+Введіть потрібне слово (лише одну форму).</translation>
     </message>
     <message>
         <source>Help</source>
@@ -199,7 +199,7 @@ Enter the required word (1 form only).</source>
         <source>%1, written by the %1 team, 2026
 %2</source>
         <extracomment>The About box&apos;s text: %1 is the program&apos;s name, %2 its web address.</extracomment>
-        <translation>%1, розробка команди %1, 2026
+        <translation>%1, розроблено командою %1, 2026
 %2</translation>
     </message>
     <message>
@@ -210,7 +210,7 @@ Enter the required word (1 form only).</source>
     <message>
         <source>base form</source>
         <extracomment>Told by a screen reader with a verb&apos;s first cell in the word grid.</extracomment>
-        <translation>початкова форма</translation>
+        <translation>інфінітив</translation>
     </message>
     <message>
         <source>past tense</source>
@@ -301,7 +301,7 @@ Enter the required word (1 form only).</source>
     <message>
         <source>Practice</source>
         <extracomment>Title of the practice window.</extracomment>
-        <translation>Практика</translation>
+        <translation>Тренування</translation>
     </message>
     <message>
         <source>Result</source>
@@ -332,35 +332,35 @@ Enter the required word (1 form only).</source>
         <source>Past Participle of
 %1</source>
         <extracomment>The practice window&apos;s question. %1 is an English verb, which the learner answers with its past participle; the line break puts the word on a line of its own.</extracomment>
-        <translation>Дієприкметник минулого часу
+        <translation>Дієприкметник минулого часу дієслова
 %1</translation>
     </message>
     <message>
         <source>Past Tense of
 %1</source>
         <extracomment>The practice window&apos;s question. %1 is an English verb, which the learner answers with its past tense; the line break puts the word on a line of its own.</extracomment>
-        <translation>Минулий час
+        <translation>Минулий час дієслова
 %1</translation>
     </message>
     <message>
         <source>Plural of
 %1</source>
         <extracomment>The practice window&apos;s question. %1 is an English noun, which the learner answers with its plural; the line break puts the word on a line of its own.</extracomment>
-        <translation>Множина
+        <translation>Множина слова
 %1</translation>
     </message>
     <message>
         <source>Superlative of
 %1</source>
         <extracomment>The practice window&apos;s question. %1 is an English adjective or adverb, which the learner answers with its superlative; the line break puts the word on a line of its own.</extracomment>
-        <translation>Найвищий ступінь
+        <translation>Найвищий ступінь слова
 %1</translation>
     </message>
     <message>
         <source>Comparative of
 %1</source>
         <extracomment>The practice window&apos;s question. %1 is an English adjective or adverb, which the learner answers with its comparative; the line break puts the word on a line of its own.</extracomment>
-        <translation>Вищий ступінь
+        <translation>Вищий ступінь слова
 %1</translation>
     </message>
     <message>

@@ -6,22 +6,22 @@
     <message>
         <source>%1: unknown argument &apos;%2&apos;; see &apos;%1 --help&apos;</source>
         <extracomment>Printed when the program is started with an argument it does not take: %1 is the program&apos;s file name, %2 the argument.</extracomment>
-        <translation>%1: đối số không xác định &apos;%2&apos;; xem &apos;%1 --help&apos;</translation>
+        <translation>%1: đối số không xác định “%2”; xem “%1 --help”</translation>
     </message>
     <message>
         <source>%1: unknown option &apos;%2&apos;; see &apos;%1 --help&apos;</source>
         <extracomment>Printed when the program is started with an option it does not take: %1 is the program&apos;s file name, %2 the option.</extracomment>
-        <translation>%1: tùy chọn không xác định &apos;%2&apos;; xem &apos;%1 --help&apos;</translation>
+        <translation>%1: tùy chọn không xác định “%2”; xem “%1 --help”</translation>
     </message>
     <message>
         <source>%1: option &apos;%2&apos; needs a value; see &apos;%1 --help&apos;</source>
         <extracomment>Printed when an option is given last without its value: %1 is the program&apos;s file name, %2 the option.</extracomment>
-        <translation>%1: tùy chọn &apos;%2&apos; cần một giá trị; xem &apos;%1 --help&apos;</translation>
+        <translation>%1: tùy chọn “%2” cần một giá trị; xem “%1 --help”</translation>
     </message>
     <message>
         <source>%1: cannot open platform &apos;%2&apos;</source>
         <extracomment>Printed when the window system named by the -platform option or by QT_QPA_PLATFORM cannot be opened: %1 is the program&apos;s file name, %2 the platform&apos;s name (such as xcb or wayland).</extracomment>
-        <translation>%1: không thể mở nền tảng &apos;%2&apos;</translation>
+        <translation>%1: không thể mở nền tảng “%2”</translation>
     </message>
     <message>
         <source>%1: cannot open the desktop</source>
@@ -31,12 +31,12 @@
     <message>
         <source>%1: cannot open display &apos;%2&apos;</source>
         <extracomment>Printed when the X11 display cannot be opened: %1 is the program&apos;s file name, %2 the display&apos;s name (such as :0).</extracomment>
-        <translation>%1: không thể mở màn hình &apos;%2&apos;</translation>
+        <translation>%1: không thể mở màn hình “%2”</translation>
     </message>
     <message>
         <source>%1: cannot open Wayland display &apos;%2&apos;</source>
         <extracomment>Printed when the Wayland display cannot be opened: %1 is the program&apos;s file name, %2 the display&apos;s name (such as wayland-0).</extracomment>
-        <translation>%1: không thể mở màn hình Wayland &apos;%2&apos;</translation>
+        <translation>%1: không thể mở màn hình Wayland “%2”</translation>
     </message>
     <message>
         <source>%1: no display to open a window on (DISPLAY is not set)</source>
@@ -66,8 +66,8 @@ Qt&apos;s own options, such as -platform, -style and %2, are passed on to Qt.
 Tra cứu và luyện tập động từ bất quy tắc, danh từ số nhiều, so sánh hơn và
 so sánh nhất của tính từ và trạng từ trong tiếng Anh.
 
-Các danh sách từ verbs.pxd, nouns.pxd và adjadv.pxd được đọc từ thư mục
-nơi chương trình được chạy: mỗi dòng một từ, các dạng cách nhau bằng dấu cách.
+Chương trình đọc các danh sách từ verbs.pxd, nouns.pxd và adjadv.pxd từ
+thư mục nơi nó được chạy: mỗi dòng một từ, các dạng cách nhau bằng dấu cách.
 Mục trình đơn chạy chương trình trong thư mục chứa các danh sách từ đi kèm
 chương trình.
 
@@ -184,7 +184,7 @@ Practice
 Enter the required word (1 form only).</source>
         <extracomment>The Help box&apos;s text. &quot;Plexidor&quot; is the program&apos;s name and stays as it is; &quot;Search&quot; and &quot;Practice&quot; are the main window&apos;s buttons.</extracomment>
         <translation>Plexidor: tìm dạng từ
-Gõ một từ hoặc một nhóm chữ cái, rồi nhấn Enter hoặc Tìm.
+Gõ một từ hoặc một nhóm chữ cái, rồi nhấn Enter hoặc nút “Tìm”.
 
 Luyện tập
 Nhập từ được hỏi (chỉ 1 dạng).</translation>

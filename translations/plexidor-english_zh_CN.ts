@@ -184,7 +184,7 @@ Practice
 Enter the required word (1 form only).</source>
         <extracomment>The Help box&apos;s text. &quot;Plexidor&quot; is the program&apos;s name and stays as it is; &quot;Search&quot; and &quot;Practice&quot; are the main window&apos;s buttons.</extracomment>
         <translation>Plexidor 词形搜索
-输入一个单词或几个字母，然后按 Enter 键或“搜索”。
+输入一个单词或几个字母，然后按 Enter 键或点击“搜索”。
 
 练习
 输入所要求的单词（只填 1 种词形）。</translation>
@@ -288,7 +288,7 @@ Enter the required word (1 form only).</source>
         <source>Only the first %n words are used: reading stopped in %1.</source>
         <extracomment>Text of the box shown at start when the word files hold more words than the program takes: %n is how many it takes, %1 the word file&apos;s name where reading stopped.</extracomment>
         <translation>
-            <numerusform>只使用前 %n 个单词：在 %1 处停止了读取。</numerusform>
+            <numerusform>只使用前 %n 个单词：读取在 %1 处停止。</numerusform>
         </translation>
     </message>
 </context>
@@ -328,36 +328,36 @@ Enter the required word (1 form only).</source>
         <source>Past Participle of
 %1</source>
         <extracomment>The practice window&apos;s question. %1 is an English verb, which the learner answers with its past participle; the line break puts the word on a line of its own.</extracomment>
-        <translation>%1 的
-过去分词</translation>
+        <translation>写出过去分词：
+%1</translation>
     </message>
     <message>
         <source>Past Tense of
 %1</source>
         <extracomment>The practice window&apos;s question. %1 is an English verb, which the learner answers with its past tense; the line break puts the word on a line of its own.</extracomment>
-        <translation>%1 的
-过去式</translation>
+        <translation>写出过去式：
+%1</translation>
     </message>
     <message>
         <source>Plural of
 %1</source>
         <extracomment>The practice window&apos;s question. %1 is an English noun, which the learner answers with its plural; the line break puts the word on a line of its own.</extracomment>
-        <translation>%1 的
-复数</translation>
+        <translation>写出复数：
+%1</translation>
     </message>
     <message>
         <source>Superlative of
 %1</source>
         <extracomment>The practice window&apos;s question. %1 is an English adjective or adverb, which the learner answers with its superlative; the line break puts the word on a line of its own.</extracomment>
-        <translation>%1 的
-最高级</translation>
+        <translation>写出最高级：
+%1</translation>
     </message>
     <message>
         <source>Comparative of
 %1</source>
         <extracomment>The practice window&apos;s question. %1 is an English adjective or adverb, which the learner answers with its comparative; the line break puts the word on a line of its own.</extracomment>
-        <translation>%1 的
-比较级</translation>
+        <translation>写出比较级：
+%1</translation>
     </message>
     <message>
         <source>Right.</source>
