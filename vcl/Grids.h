@@ -63,14 +63,9 @@ public:
     // the text keeps it.
     void setCellDescription(int col, int row, std::string text);
 
-    Property<TStringGrid, int, &TStringGrid::colCount, &TStringGrid::setColCount> ColCount {this};
     Property<TStringGrid, int, &TStringGrid::rowCount, &TStringGrid::setRowCount> RowCount {this};
     Property<TStringGrid, int, &TStringGrid::defaultColWidth, &TStringGrid::setDefaultColWidth> DefaultColWidth {this};
-    Property<TStringGrid, int, &TStringGrid::defaultRowHeight, &TStringGrid::setDefaultRowHeight> DefaultRowHeight {
-        this};
     ReadOnlyProperty<TStringGrid, int, &TStringGrid::outerWidth> Width {this};
-    Property<TStringGrid, int, &TStringGrid::currentCol, &TStringGrid::setCurrentCol> Col {this};
-    Property<TStringGrid, int, &TStringGrid::currentRow, &TStringGrid::setCurrentRow> Row {this};
 
     // Cells[col][row], read and written as the program's bytes.
     class CellRef

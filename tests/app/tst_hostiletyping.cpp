@@ -3,9 +3,9 @@
 // failing: very long texts, control characters, text that is not valid
 // Unicode, and feedback far wider than the result panel.
 
+#include "fixtures/PaintBoard.h"
 #include "fixtures/ProgramFixture.h"
 #include "practice/Practice.h"
-#include "tests/support/PaintBoard.h"
 
 #include <QClipboard>
 #include <QTest>

@@ -3,10 +3,10 @@
 // checked on the pixels a real paint box renders.
 
 #include "app/ResultPanel.h"
+#include "fixtures/Contrast.h"
+#include "fixtures/PaintBoard.h"
 #include "fixtures/ProgramState.h"
 #include "practice/Practice.h"
-#include "tests/support/Contrast.h"
-#include "tests/support/PaintBoard.h"
 
 #include <QTest>
 
