@@ -67,7 +67,7 @@ void TestHostileTyping::pastedTexts()
     paste(Form1->Edit1, text);
     QTest::keyClick(Form1->Edit1, Qt::Key_Return);
     QCOMPARE(Form1->StringGrid1->RowCount, 1);
-    QCOMPARE(std::string(Form1->StringGrid1->Cells[0][0]), std::string("No words found"));
+    QCOMPARE(QString(Form1->StringGrid1->Cells[0][0]), QString("No words found"));
 
     bool judged = false;
     WhilePracticeIsOpen([&] {

@@ -141,7 +141,7 @@ QStringList gridCuts()
     TStringGrid *grid = Form1->StringGrid1;
     for (int row = 0; row < grid->RowCount; ++row) {
         for (int col = 0; col < grid->model()->columnCount(); ++col) {
-            const QString text = QString::fromStdString(grid->Cells[col][row]);
+            const QString text = QString(grid->Cells[col][row]);
             // Without the grid line at its right and bottom.
             const QRect cell = grid->visualRect(grid->model()->index(row, col)).adjusted(0, 0, -1, -1);
             const QRect drawn = grid->fontMetrics().boundingRect(text).translated(cell.left() + 2, 0);

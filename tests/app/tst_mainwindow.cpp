@@ -16,7 +16,7 @@ QStringList gridRow(int row)
 {
     QStringList cells;
     for (int col = 0; col < 4; ++col)
-        cells << ToDisplayString(static_cast<std::string>(Form1->StringGrid1->Cells[col][row]));
+        cells << QString(Form1->StringGrid1->Cells[col][row]);
     return cells;
 }
 

@@ -6,7 +6,6 @@
 // is a table of cells as UI Automation clients walk it.
 
 #include "fixtures/ProgramFixture.h"
-#include "vcl/Text.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -221,7 +220,7 @@ enum SearchBy { NotSearched, ByEnter, ByButton };
 
 QString gridText(int col, int row)
 {
-    return ToDisplayString(static_cast<std::string>(Form1->StringGrid1->Cells[col][row]));
+    return Form1->StringGrid1->Cells[col][row];
 }
 
 } // namespace

@@ -379,8 +379,8 @@ void TestCanvas::textWidth()
 
     PaintBoard board;
     board.setFontPixels(20);
-    QCOMPARE(
-        board.box->Canvas->TextWidth(text.toStdString()), QFontMetrics(board.box->font()).horizontalAdvance(shown));
+    QCOMPARE(board.box->Canvas->TextWidth(QString::fromUtf8(text)),
+        QFontMetrics(board.box->font()).horizontalAdvance(shown));
 }
 
 void TestCanvas::textWidthFollowsTheBoxsFont()

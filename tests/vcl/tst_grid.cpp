@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The string grid: its counts, its cells as bytes, and what it draws.
+// The string grid: its counts, its cells, and what it draws.
 
 #include "vcl/Accessibility.h"
 #include "vcl/Grids.h"
+#include "vcl/Text.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -84,15 +85,15 @@ void TestGrid::rowCount()
     grid.setColCount(4);
     grid.RowCount = 5;
     for (int row = 0; row < 5; ++row)
-        grid.Cells[0][row] = "row " + std::to_string(row);
+        grid.Cells[0][row] = QString("row %1").arg(row);
     grid.RowCount = set;
     QCOMPARE(int(grid.RowCount), rows);
 
     // Rows beyond the count are gone: growing again gives empty rows.
     grid.RowCount = 5;
     for (int row = 0; row < 5; ++row) {
-        const std::string expected = row < rows ? "row " + std::to_string(row) : "";
-        QCOMPARE(std::string(grid.Cells[0][row]), expected);
+        const QString expected = row < rows ? QString("row %1").arg(row) : QString();
+        QCOMPARE(QString(grid.Cells[0][row]), expected);
     }
 }
 
@@ -104,8 +105,8 @@ void TestGrid::cellsOutsideTheGridAreDropped()
     grid.Cells[4][0] = "x";
     grid.Cells[0][2] = "x";
     grid.Cells[-1][0] = "x";
-    QCOMPARE(std::string(grid.Cells[4][0]), std::string());
-    QCOMPARE(std::string(grid.Cells[0][2]), std::string());
+    QCOMPARE(QString(grid.Cells[4][0]), QString());
+    QCOMPARE(QString(grid.Cells[0][2]), QString());
     QCOMPARE(int(grid.RowCount), 2);
     QCOMPARE(grid.model()->columnCount(), 4);
 }
@@ -127,8 +128,9 @@ void TestGrid::cellsDecodeForDisplay()
     QFETCH(QString, shown);
 
     TStringGrid grid;
-    grid.Cells[1][1] = bytes.toStdString();
-    QCOMPARE(std::string(grid.Cells[1][1]), bytes.toStdString()); // kept as bytes
+    // The program's bytes, decoded where they enter the grid.
+    grid.Cells[1][1] = ToDisplayString(bytes.toStdString());
+    QCOMPARE(QString(grid.Cells[1][1]), shown);
     // As a screen reader is told it, which is as it is drawn.
     QAccessibleInterface *table = QAccessible::queryAccessibleInterface(&grid);
     QVERIFY(table && table->tableInterface());
@@ -434,8 +436,8 @@ void TestGrid::keysMoveTheCurrentCellAndKeepItInView()
     grid.DefaultColWidth = 60;
     grid.setDefaultRowHeight(16);
     for (int row = 0; row < 100; ++row) {
-        grid.Cells[0][row] = "row " + std::to_string(row);
-        grid.Cells[1][row] = "row " + std::to_string(row);
+        grid.Cells[0][row] = QString("row %1").arg(row);
+        grid.Cells[1][row] = QString("row %1").arg(row);
     }
     grid.show();
     // Ten whole rows and a part of the eleventh, the frame included.
