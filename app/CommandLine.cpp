@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 
 #include "app/Platform.h"
+#include "vcl/Text.h"
 
 #include <QCoreApplication>
 #include <QtGlobal>
@@ -69,7 +70,7 @@ std::string escaped(std::string_view argument)
 // argument echoed goes out byte for byte, whatever its encoding.
 std::string fill(const QString &pattern, std::string_view first, std::string_view second = {})
 {
-    const std::string text = pattern.toStdString();
+    const std::string text = FromTypedString(pattern);
     std::string filled;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '%' && i + 1 < text.size() && (text[i + 1] == '1' || text[i + 1] == '2')) {

@@ -35,7 +35,7 @@ QPoint ScoreWedgeEnd(int correctCount, int answerCount)
     return QPoint(int(kCentreX + kRadius * std::sin(double(angle))), int(kCentreY - kRadius * std::cos(double(angle))));
 }
 
-void DrawFeedback(TCanvas *canvas, const Text &text, TColor color)
+void DrawFeedback(TCanvas *canvas, const QString &text, TColor color)
 {
     canvas->Brush.Color = clBtnFace;
     canvas->Pen.Color = clBtnFace;

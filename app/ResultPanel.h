@@ -6,12 +6,12 @@
 // the 135 x 125 paint area.
 
 #include "vcl/Graphics.h"
-#include "words/WordTable.h"
 
 #include <QPoint>
+#include <QString>
 
 // Clears the panel and writes the text in the colour, centred on column 67.
-void DrawFeedback(TCanvas *canvas, const Text &text, TColor color);
+void DrawFeedback(TCanvas *canvas, const QString &text, TColor color);
 // Draws the score disc from the practice state; nothing before an answer.
 void DrawScoreChart(TCanvas *canvas);
 

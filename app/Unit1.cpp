@@ -50,20 +50,21 @@ void ShowWordRow(int index, int row)
     const WordEntry &entry = WordTable[index];
     TStringGrid *grid = Form1->StringGrid1;
     auto cells = grid->Cells;
-    cells[0][row] = entry.forms[0];
-    cells[1][row] = entry.forms[1];
+    // The word's forms, from the table's bytes into the grid's text.
+    cells[0][row] = ToDisplayString(entry.forms[0]);
+    cells[1][row] = ToDisplayString(entry.forms[1]);
     switch (entry.kind) {
     case Verb:
         cells[3][row] = KindName(Verb);
-        cells[2][row] = entry.forms[2];
+        cells[2][row] = ToDisplayString(entry.forms[2]);
         break;
     case Noun:
         cells[3][row] = KindName(Noun);
-        cells[2][row] = "";
+        cells[2][row] = QString();
         break;
     default:
         cells[3][row] = KindName(AdjectiveAdverb);
-        cells[2][row] = entry.forms[2];
+        cells[2][row] = ToDisplayString(entry.forms[2]);
         break;
     }
     // Which form each column holds depends on the word's kind; a screen
@@ -78,11 +79,11 @@ void TForm1::showMatches(const std::vector<int> &matches)
     if (matches.empty()) {
         StringGrid1->RowCount = 1;
         StringGrid1->Cells[0][0] = NoWordsFound();
-        StringGrid1->Cells[1][0] = "";
-        StringGrid1->Cells[2][0] = "";
-        StringGrid1->Cells[3][0] = "";
+        StringGrid1->Cells[1][0] = QString();
+        StringGrid1->Cells[2][0] = QString();
+        StringGrid1->Cells[3][0] = QString();
         for (int col = 0; col < 4; ++col)
-            StringGrid1->setCellDescription(col, 0, "");
+            StringGrid1->setCellDescription(col, 0, QString());
     } else {
         StringGrid1->RowCount = static_cast<int>(matches.size());
         for (std::size_t row = 0; row < matches.size(); ++row)
@@ -95,13 +96,13 @@ void TForm1::showMatches(const std::vector<int> &matches)
 
 void TForm1::Button1Click(TObject *)
 {
-    showMatches(SearchWords(Edit1->Text));
+    showMatches(SearchWords(FromTypedString(Edit1->Text)));
 }
 
 void TForm1::Edit1KeyPress(TObject *, char &Key)
 {
     if (Key == 13)
-        showMatches(SearchWords(Edit1->Text));
+        showMatches(SearchWords(FromTypedString(Edit1->Text)));
 }
 
 void TForm1::Button2Click(TObject *)
@@ -120,8 +121,7 @@ void TForm1::Button4Click(TObject *)
         "Practice\n"
         "Enter the required word (1 form only).");
     //: Title of the box that the Help button opens.
-    Application->MessageBox(
-        FromTypedString(text), FromTypedString(QCoreApplication::translate("TForm1", "Help", "box title")), MB_OK);
+    Application->MessageBox(text, QCoreApplication::translate("TForm1", "Help", "box title"), MB_OK);
 }
 
 void TForm1::Button3Click(TObject *)
@@ -131,8 +131,7 @@ void TForm1::Button3Click(TObject *)
     const QString text = QCoreApplication::translate("TForm1", "%1, written by the %1 team, 2026\n%2")
                              .arg(product, QStringLiteral("https://plexidor-english.example.org"));
     //: Title of the About box: %1 is the program's name.
-    Application->MessageBox(
-        FromTypedString(text), FromTypedString(QCoreApplication::translate("TForm1", "About %1").arg(product)), MB_OK);
+    Application->MessageBox(text, QCoreApplication::translate("TForm1", "About %1").arg(product), MB_OK);
 }
 
 void TForm1::Button5Click(TObject *)

@@ -5,6 +5,7 @@
 #include "app/Wording.h"
 #include "practice/Practice.h"
 #include "vcl/Accessibility.h"
+#include "vcl/Text.h"
 
 TForm2 *Form2 = nullptr;
 
@@ -35,19 +36,19 @@ void TForm2::FormActivate(TObject *)
 {
     StartPractice();
     StaticText1->Caption = QuestionText(NextQuestion());
-    DescribeToScreenReaders(PaintBox1, "");
-    AnnounceToScreenReaders(this, "");
+    DescribeToScreenReaders(PaintBox1, QString());
+    AnnounceToScreenReaders(this, QString());
 }
 
 void TForm2::Button1Click(TObject *)
 {
-    const AnswerResult result = CheckAnswer(Edit1->Text);
+    const AnswerResult result = CheckAnswer(FromTypedString(Edit1->Text));
     const TColor color = result.correct ? clGreen : clRed;
-    DrawFeedback(PaintBox1->Canvas, result.feedbackText, color);
+    DrawFeedback(PaintBox1->Canvas, ToDisplayString(result.feedbackText), color);
     DrawScoreChart(PaintBox1->Canvas);
     // The panel speaks only in colour and shape; say it in words too.
     DescribeToScreenReaders(PaintBox1, DescribeResult(result));
-    Edit1->Text = "";
+    Edit1->Text = QString();
     const Question question = NextQuestion();
     StaticText1->Caption = QuestionText(question);
     Edit1->SetFocus();

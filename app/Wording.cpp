@@ -12,11 +12,7 @@
 
 namespace {
 
-Text bytes(const QString &text)
-{
-    return FromTypedString(text);
-}
-
+// The engine's words, answers and file names, as the windows show them.
 QString display(const Text &text)
 {
     return ToDisplayString(text);
@@ -33,7 +29,7 @@ QString sentences(const QString &first, const QString &second)
 
 } // namespace
 
-Text FormName(WordKind kind, int slot)
+QString FormName(WordKind kind, int slot)
 {
     if (slot < 0 || slot > 2)
         return {};
@@ -43,23 +39,23 @@ Text FormName(WordKind kind, int slot)
         switch (slot) {
         case 0:
             //: Told by a screen reader with a verb's first cell in the word grid.
-            return bytes(QCoreApplication::translate("TForm1", "base form"));
+            return QCoreApplication::translate("TForm1", "base form");
         case 1:
             //: Told by a screen reader with a verb's second cell in the word grid.
-            return bytes(QCoreApplication::translate("TForm1", "past tense"));
+            return QCoreApplication::translate("TForm1", "past tense");
         default:
             //: Told by a screen reader with a verb's third cell in the word grid.
-            return bytes(QCoreApplication::translate("TForm1", "past participle"));
+            return QCoreApplication::translate("TForm1", "past participle");
         }
     }
     if (kind == Noun) {
         switch (slot) {
         case 0:
             //: Told by a screen reader with a noun's first cell in the word grid.
-            return bytes(QCoreApplication::translate("TForm1", "singular"));
+            return QCoreApplication::translate("TForm1", "singular");
         case 1:
             //: Told by a screen reader with a noun's second cell in the word grid.
-            return bytes(QCoreApplication::translate("TForm1", "plural"));
+            return QCoreApplication::translate("TForm1", "plural");
         default:
             return {};
         }
@@ -68,44 +64,44 @@ Text FormName(WordKind kind, int slot)
     case 0:
         //: Told by a screen reader with an adjective's or adverb's first cell in
         //: the word grid: the form that is not compared.
-        return bytes(QCoreApplication::translate("TForm1", "positive"));
+        return QCoreApplication::translate("TForm1", "positive");
     case 1:
         //: Told by a screen reader with an adjective's or adverb's second cell
         //: in the word grid.
-        return bytes(QCoreApplication::translate("TForm1", "comparative"));
+        return QCoreApplication::translate("TForm1", "comparative");
     default:
         //: Told by a screen reader with an adjective's or adverb's third cell
         //: in the word grid.
-        return bytes(QCoreApplication::translate("TForm1", "superlative"));
+        return QCoreApplication::translate("TForm1", "superlative");
     }
 }
 
-Text KindName(WordKind kind)
+QString KindName(WordKind kind)
 {
     switch (kind) {
     case Verb:
         //: The word grid's fourth column: the word is a verb. Keep it short:
         //: the column is narrow.
-        return bytes(QCoreApplication::translate("TForm1", "verb"));
+        return QCoreApplication::translate("TForm1", "verb");
     case Noun:
         //: The word grid's fourth column: the word is a noun. Keep it short:
         //: the column is narrow.
-        return bytes(QCoreApplication::translate("TForm1", "noun"));
+        return QCoreApplication::translate("TForm1", "noun");
     default:
         //: The word grid's fourth column: the word is an adjective or an
         //: adverb, abbreviated to fit the narrow column.
-        return bytes(QCoreApplication::translate("TForm1", "adj./adv."));
+        return QCoreApplication::translate("TForm1", "adj./adv.");
     }
 }
 
-Text KindColumnName()
+QString KindColumnName()
 {
     //: Told by a screen reader with a cell of the word grid's fourth column,
     //: which says whether the word is a verb, a noun or an adjective or adverb.
-    return bytes(QCoreApplication::translate("TForm1", "kind"));
+    return QCoreApplication::translate("TForm1", "kind");
 }
 
-Text QuestionText(const Question &question)
+QString QuestionText(const Question &question)
 {
     const bool second = question.form == 2;
     QString prompt;
@@ -135,7 +131,7 @@ Text QuestionText(const Question &question)
         //: break puts the word on a line of its own.
         prompt = QCoreApplication::translate("TForm2", "Comparative of\n%1");
     }
-    return bytes(prompt.arg(display(question.word)));
+    return prompt.arg(display(question.word));
 }
 
 namespace {
@@ -176,39 +172,38 @@ QString verdict(bool correct, const QString &first, const QString &second)
 
 } // namespace
 
-Text DescribeResult(const AnswerResult &result)
+QString DescribeResult(const AnswerResult &result)
 {
     //: The score, said by a screen reader after each answer and drawn as the
     //: pie beside it: %1 answers were right of the %n given so far.
     const QString score = QCoreApplication::translate("TForm2", "%1 of %n correct.", nullptr, result.answerCount)
                               .arg(result.correctCount);
-    return bytes(
-        sentences(verdict(result.correct, display(result.expectedFirst), display(result.expectedSecond)), score));
+    return sentences(verdict(result.correct, display(result.expectedFirst), display(result.expectedSecond)), score);
 }
 
-Text AnswerAnnouncement(const AnswerResult &result, const Question &nextQuestion)
+QString AnswerAnnouncement(const AnswerResult &result, const Question &nextQuestion)
 {
     // The question's line break only sets the word apart on the screen.
-    QString question = display(QuestionText(nextQuestion));
+    QString question = QuestionText(nextQuestion);
     question.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return bytes(sentences(display(DescribeResult(result)), question));
+    return sentences(DescribeResult(result), question);
 }
 
-Text SearchAnnouncement(std::size_t matchCount)
+QString SearchAnnouncement(std::size_t matchCount)
 {
     if (matchCount == 0)
         return NoWordsFound();
     //: Said by a screen reader after a search in the main window: how many
     //: words the grid now lists (at least one; none is "No words found").
-    return bytes(QCoreApplication::translate("TForm1", "%n word(s) found", nullptr, int(matchCount)));
+    return QCoreApplication::translate("TForm1", "%n word(s) found", nullptr, int(matchCount));
 }
 
-Text NoWordsFound()
+QString NoWordsFound()
 {
     //: The word grid's only row after a search that found nothing, and what a
     //: screen reader says then. It stands in the grid's first column, which
     //: does not grow: keep it about as short as the English.
-    return bytes(QCoreApplication::translate("TForm1", "No words found"));
+    return QCoreApplication::translate("TForm1", "No words found");
 }
 
 MessageBoxText WordFileMessageText(const WordFileMessage &message)
@@ -216,7 +211,7 @@ MessageBoxText WordFileMessageText(const WordFileMessage &message)
     if (message.problem == WordFileProblem::CannotOpen) {
         //: Title of the box shown at start when a word file cannot be opened;
         //: the box's text is the file's name.
-        return {bytes(QCoreApplication::translate("TForm1", "File error")), message.fileName};
+        return {QCoreApplication::translate("TForm1", "File error"), display(message.fileName)};
     }
     //: Title of the box shown at start when the word files hold more words
     //: than the program can take.
@@ -227,5 +222,5 @@ MessageBoxText WordFileMessageText(const WordFileMessage &message)
     const QString text = QCoreApplication::translate(
         "TForm1", "Only the first %n words are used: reading stopped in %1.", nullptr, kMaxWords)
                              .arg(display(message.fileName));
-    return {bytes(caption), bytes(text)};
+    return {caption, text};
 }

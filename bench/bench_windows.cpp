@@ -37,6 +37,7 @@
 #include "practice/Practice.h"
 #include "vcl/Forms.h"
 #include "vcl/Grids.h"
+#include "vcl/Text.h"
 #include "words/WordFiles.h"
 #include "words/WordSearch.h"
 #include "words/WordTable.h"
@@ -310,7 +311,7 @@ void Answer(benchmark::State &state)
         state.PauseTiming();
         // Every other answer right, so the pie has both wedges.
         right = !right;
-        Form2->Edit1->Text = right ? rightAnswer() : std::string("wrongly");
+        Form2->Edit1->Text = ToDisplayString(right ? rightAnswer() : std::string("wrongly"));
         // The typed text's own repaint is the typing's, not the answer's.
         QCoreApplication::processEvents();
         const int before = counter.count;

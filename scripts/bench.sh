@@ -98,10 +98,12 @@ startup_table()
 
 # Tests are left out: they are not measured, and building them would only
 # make the benchmarks wait.
-cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLEXIDOR_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
-targets=(plexidor-english bench_windows floor_window startwatch)
-[ -n "$windows" ] && targets=(startwatch)
-cmake --build "$dir" --target "${targets[@]}"
+cmake -S "$root" -B "$dir" --preset build-bench >/dev/null
+# The preset builds the program, the benchmarks and their floor; the Windows
+# figures need only the watch, which starts the Windows build's programs.
+build=()
+[ -n "$windows" ] && build=(--target startwatch)
+(cd "$root" && cmake --build --preset build-bench "${build[@]}")
 mkdir -p "$results"
 
 # A desktop session has these. Without a session bus every Qt program forks

@@ -42,7 +42,11 @@ configured=""
 # Configured again when warnings should now count otherwise: a folder that CI
 # configured does not keep failing a developer's build on them.
 if [ ${#configure[@]} -gt 0 ] || [ ! -f "$dir/CMakeCache.txt" ] || [ "${configured:-OFF}" != "$warnings" ]; then
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    # The folder's own preset (CMakePresets.json) where it has one, and the
+    # plain build's for any other folder.
+    preset=build
+    case $dir in build | build-asan) preset=$dir ;; esac
+    cmake -S . -B "$dir" --preset "$preset" \
         -DCMAKE_COMPILE_WARNING_AS_ERROR:BOOL="$warnings" "${configure[@]}" >/dev/null
 fi
 # Ninja itself, as `cmake --build` would run it: that saves CMake's own start,

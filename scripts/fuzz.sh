@@ -19,12 +19,12 @@ seconds=${1:-60}
 
 "$root/scripts/setup.sh"
 build="$root/build-fuzz"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-    -DPLEXIDOR_FUZZ=ON -DBUILD_TESTING=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR:BOOL="${PLEXIDOR_WARNINGS_AS_ERRORS:-OFF}" \
-    >/dev/null
+cmake -S "$root" -B "$build" --preset build-fuzz \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR:BOOL="${PLEXIDOR_WARNINGS_AS_ERRORS:-OFF}" >/dev/null
 targets=(fuzz_wordfile fuzz_answer)
-# Only the fuzzers: the rest of this tree is instrumented too but not needed.
-cmake --build "$build" --target "${targets[@]}"
+# Only the fuzzers (the preset's targets): the rest of this tree is
+# instrumented too but not needed.
+(cd "$root" && cmake --build --preset build-fuzz)
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -103,12 +103,9 @@ build_program()
     fi
     # Qt's own toolchain file, which loads ours (the compilers) first. Warnings
     # are errors here too when CI asks for it, as in the Linux builds.
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/scripts/mingw-w64-x86_64.cmake" \
-        -DCMAKE_CROSSCOMPILING_EMULATOR=wine \
+    PLEXIDOR_QT_WINDOWS=$qt cmake -S "$root" -B "$build" --preset build-windows \
         -DCMAKE_COMPILE_WARNING_AS_ERROR:BOOL="${PLEXIDOR_WARNINGS_AS_ERRORS:-OFF}" >/dev/null
-    cmake --build "$build"
+    (cd "$root" && cmake --build --preset build-windows)
 }
 
 # A Wine prefix of the build's own, so the machine's ~/.wine is left alone;
@@ -127,7 +124,7 @@ prepare_wine()
 run_tests()
 {
     prepare_wine
-    env -u DISPLAY -u WAYLAND_DISPLAY ctest --test-dir "$build" --output-on-failure -j2
+    (cd "$root" && ctest --preset build-windows)
 }
 
 # An NSIS installer of VERSION for the installed folder STAGE, as OUTFILE;

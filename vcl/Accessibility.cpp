@@ -4,7 +4,6 @@
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
-#include "vcl/Text.h"
 
 #include <QAccessible>
 #include <QAccessibleObject>
@@ -216,11 +215,11 @@ void InstallAccessibleRoles()
     QAccessible::installFactory(accessibleFor);
 }
 
-void AnnounceToScreenReaders(TForm *form, const std::string &text)
+void AnnounceToScreenReaders(TForm *form, const QString &text)
 {
     Announcement *announcement = announcementOf(form);
     if (!announcement) {
-        if (text.empty())
+        if (text.isEmpty())
             return;
         announcement = new Announcement(form);
         announcements().push_back(announcement);
@@ -233,7 +232,7 @@ void AnnounceToScreenReaders(TForm *form, const std::string &text)
         announcement->text.clear();
         notify(announcement, QAccessible::ObjectHide);
     }
-    announcement->text = ToDisplayString(text);
+    announcement->text = text;
     if (!announcement->text.isEmpty()) {
         notify(announcement, QAccessible::NameChanged);
         notify(announcement, QAccessible::ObjectShow);
@@ -252,9 +251,9 @@ void AnnounceToScreenReaders(TForm *form, const std::string &text)
 #endif
 }
 
-void DescribeToScreenReaders(QWidget *control, const std::string &text)
+void DescribeToScreenReaders(QWidget *control, const QString &text)
 {
-    control->setAccessibleDescription(ToDisplayString(text));
+    control->setAccessibleDescription(text);
 }
 
 #include "Accessibility.moc"

@@ -23,8 +23,7 @@
 // text goes as Qt's announcement event, which that bridge raises as a UI
 // Automation notification.
 
-#include <string>
-
+class QString;
 class QWidget;
 class TForm;
 
@@ -32,10 +31,10 @@ class TForm;
 // the application's own accessible object as soon as it does.
 void InstallAccessibleRoles();
 
-// The text is the program's bytes. An empty text takes the last announcement
-// away, so that nothing stale is found in the form.
-void AnnounceToScreenReaders(TForm *form, const std::string &text);
+// An empty text takes the last announcement away, so that nothing stale is
+// found in the form.
+void AnnounceToScreenReaders(TForm *form, const QString &text);
 
 // What a screen reader says a control shows when the control itself cannot
-// say it (a paint box's drawing), in the program's bytes; empty for nothing.
-void DescribeToScreenReaders(QWidget *control, const std::string &text);
+// say it (a paint box's drawing); empty for nothing.
+void DescribeToScreenReaders(QWidget *control, const QString &text);

@@ -18,7 +18,9 @@ using TNotifyEvent = std::function<void(TObject *Sender)>;
 // Key is the typed character; a handler may change it, and 0 swallows it.
 using TKeyPressEvent = std::function<void(TObject *Sender, char &Key)>;
 
-template <class Owner, class T, T (Owner::*Get)() const, void (Owner::*Set)(T)> class Property
+// Get and Set are member functions of the owner or of the Qt class it wraps
+// (QLineEdit::text, QLineEdit::setText).
+template <class Owner, class T, auto Get, auto Set> class Property
 {
 public:
     explicit Property(Owner *owner)
@@ -37,7 +39,7 @@ private:
     Owner *m_owner;
 };
 
-template <class Owner, class T, T (Owner::*Get)() const> class ReadOnlyProperty
+template <class Owner, class T, auto Get> class ReadOnlyProperty
 {
 public:
     explicit ReadOnlyProperty(const Owner *owner)

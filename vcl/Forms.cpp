@@ -324,11 +324,10 @@ void TApplication::Activate(TForm *form)
         Dispatch([form] { form->OnActivate(form); });
 }
 
-int TApplication::MessageBox(const std::string &text, const std::string &caption, int /*flags*/)
+int TApplication::MessageBox(const QString &text, const QString &caption, int /*flags*/)
 {
     // Every box the program shows is MB_OK: one OK button, no icon.
-    QMessageBox box(
-        QMessageBox::NoIcon, ToDisplayString(caption), ToDisplayString(text), QMessageBox::Ok, m_activeForm);
+    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, m_activeForm);
     box.setTextFormat(Qt::PlainText);
     // Some desktop styles put an icon on dialog buttons; this box has none.
     box.button(QMessageBox::Ok)->setIcon(QIcon());
@@ -339,8 +338,8 @@ int TApplication::MessageBox(const std::string &text, const std::string &caption
 
 void TApplication::ShowException(const std::exception &error)
 {
-    QMessageBox box(
-        QMessageBox::Critical, ToDisplayString(Title), ToDisplayString(error.what()), QMessageBox::Ok, m_activeForm);
+    // An exception's text is bytes, UTF-8 where the program wrote it.
+    QMessageBox box(QMessageBox::Critical, Title, ToDisplayString(error.what()), QMessageBox::Ok, m_activeForm);
     box.setTextFormat(Qt::PlainText);
     makeRoomForCaption(box);
     box.exec();

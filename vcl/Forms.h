@@ -153,7 +153,7 @@ public:
     void Initialize(int &argc, char **argv, const std::function<std::string()> &unreachable = {});
 
     // The task-bar text and the caption of exception boxes.
-    std::string Title;
+    QString Title;
 
     // Creates a form from its description; the first one becomes the main
     // form. The application owns the forms and deletes them at its end.
@@ -169,8 +169,8 @@ public:
     void ShowMainForm();
 
     // A modal box with a single OK button (MB_OK) and no icon, over the active
-    // form. Texts are the program's bytes; they are shown as plain text.
-    int MessageBox(const std::string &text, const std::string &caption, int flags);
+    // form. The texts are shown as plain text.
+    int MessageBox(const QString &text, const QString &caption, int flags);
     // The exception's message with the application's title and an error icon.
     void ShowException(const std::exception &error);
 

@@ -2,7 +2,6 @@
 #include "vcl/Graphics.h"
 
 #include "vcl/Srgb.h"
-#include "vcl/Text.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -191,14 +190,14 @@ void TCanvas::Pie(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int Y4
     });
 }
 
-int TCanvas::TextWidth(const std::string &text) const
+int TCanvas::TextWidth(const QString &text) const
 {
-    return QFontMetrics(m_font, m_control).horizontalAdvance(ToDisplayString(text));
+    return QFontMetrics(m_font, m_control).horizontalAdvance(text);
 }
 
-void TCanvas::TextOut(int X, int Y, const std::string &text)
+void TCanvas::TextOut(int X, int Y, const QString &text)
 {
-    draw([X, Y, text = ToDisplayString(text), font = m_font, color = Font.Color, brush = Brush.Color](
+    draw([X, Y, text, font = m_font, color = Font.Color, brush = Brush.Color](
              QPainter &painter, const QPalette &palette) {
         painter.setFont(font);
         const QFontMetrics metrics = painter.fontMetrics();

@@ -79,10 +79,10 @@ public:
     // (X3, Y3) counter-clockwise on the screen to the radial through (X4, Y4);
     // the points give directions only. Equal directions give the whole ellipse.
     void Pie(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int Y4);
-    // Texts are the program's bytes. The width includes trailing spaces.
-    int TextWidth(const std::string &text) const;
+    // The width includes trailing spaces.
+    int TextWidth(const QString &text) const;
     // The text's cell has its top-left corner at (X, Y) and the brush colour.
-    void TextOut(int X, int Y, const std::string &text);
+    void TextOut(int X, int Y, const QString &text);
 
     // For the control that owns the canvas. Outside its paint event, drawing
     // calls are recorded with the colours and font of the moment and the

@@ -149,18 +149,18 @@ void TStringGrid::setDefaultRowHeight(int height)
     verticalHeader()->setDefaultSectionSize(m_defaultRowHeight + 1);
 }
 
-std::string TStringGrid::cell(int col, int row) const
+QString TStringGrid::cell(int col, int row) const
 {
-    const std::string *text = m_model->cell(col, row);
-    return text ? *text : std::string();
+    const QString *text = m_model->cell(col, row);
+    return text ? *text : QString();
 }
 
-void TStringGrid::setCell(int col, int row, std::string text)
+void TStringGrid::setCell(int col, int row, QString text)
 {
     m_model->setCell(col, row, std::move(text));
 }
 
-void TStringGrid::setCellDescription(int col, int row, std::string text)
+void TStringGrid::setCellDescription(int col, int row, QString text)
 {
     m_model->setDescription(col, row, std::move(text));
 }

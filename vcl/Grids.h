@@ -3,7 +3,7 @@
 
 // The string grid: a table of texts, addressed column first.
 //
-// TStringGrid wraps QTableView over a model that keeps the texts as bytes
+// TStringGrid wraps QTableView over a model that keeps the texts
 // (StringGridModel.h) and a delegate that draws the cells as the designed
 // grid does (GridCellDelegate.h). Qt's table view gives the keys, the mouse,
 // scrolling the current cell into view and, above all, the table that
@@ -22,8 +22,6 @@
 #include "vcl/Classes.h"
 
 #include <QTableView>
-
-#include <string>
 
 class StringGridModel;
 
@@ -55,24 +53,19 @@ public:
     void setCurrentCol(int col) { moveTo(col, currentRow()); }
     int currentRow() const;
     void setCurrentRow(int row) { moveTo(currentCol(), row); }
-    std::string cell(int col, int row) const;
+    QString cell(int col, int row) const;
     // Writes outside the grid's rows and columns are dropped.
-    void setCell(int col, int row, std::string text);
+    void setCell(int col, int row, QString text);
     // What a cell holds, said to screen readers beside its text ("past
     // tense"); not drawn. It belongs to the cell, not to its text: writing
     // the text keeps it.
-    void setCellDescription(int col, int row, std::string text);
+    void setCellDescription(int col, int row, QString text);
 
-    Property<TStringGrid, int, &TStringGrid::colCount, &TStringGrid::setColCount> ColCount {this};
     Property<TStringGrid, int, &TStringGrid::rowCount, &TStringGrid::setRowCount> RowCount {this};
     Property<TStringGrid, int, &TStringGrid::defaultColWidth, &TStringGrid::setDefaultColWidth> DefaultColWidth {this};
-    Property<TStringGrid, int, &TStringGrid::defaultRowHeight, &TStringGrid::setDefaultRowHeight> DefaultRowHeight {
-        this};
     ReadOnlyProperty<TStringGrid, int, &TStringGrid::outerWidth> Width {this};
-    Property<TStringGrid, int, &TStringGrid::currentCol, &TStringGrid::setCurrentCol> Col {this};
-    Property<TStringGrid, int, &TStringGrid::currentRow, &TStringGrid::setCurrentRow> Row {this};
 
-    // Cells[col][row], read and written as the program's bytes.
+    // Cells[col][row].
     class CellRef
     {
     public:
@@ -81,8 +74,8 @@ public:
             , m_col(col)
             , m_row(row)
         { }
-        operator std::string() const { return m_grid->cell(m_col, m_row); }
-        CellRef &operator=(std::string text)
+        operator QString() const { return m_grid->cell(m_col, m_row); }
+        CellRef &operator=(QString text)
         {
             m_grid->setCell(m_col, m_row, std::move(text));
             return *this;

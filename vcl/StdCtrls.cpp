@@ -25,16 +25,6 @@ TEdit::TEdit(QWidget *parent)
     setMaxLength(std::numeric_limits<int>::max());
 }
 
-std::string TEdit::textBytes() const
-{
-    return FromTypedString(text());
-}
-
-void TEdit::setTextBytes(std::string text)
-{
-    setText(ToDisplayString(text));
-}
-
 void TEdit::SetFocus()
 {
     setFocus(Qt::OtherFocusReason);
@@ -103,14 +93,9 @@ TStaticText::TStaticText(QWidget *parent)
     setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 }
 
-std::string TStaticText::captionBytes() const
+void TStaticText::setCaption(const QString &caption)
 {
-    return FromTypedString(text());
-}
-
-void TStaticText::setCaptionBytes(std::string caption)
-{
-    setText(ToDisplayString(caption));
+    setText(caption);
     describeFocusControl();
 }
 

@@ -6,8 +6,7 @@
 // TEdit wraps QLineEdit. Its OnKeyPress sees each typed character before the
 // box does, Enter and Return as the carriage return 13, as the designed
 // platform hands them; a handler that sets the character to 0 swallows it.
-// Its Text is the program's bytes (UTF-8); SetFocus gives it the keyboard
-// focus.
+// SetFocus gives it the keyboard focus.
 //
 // TButton wraps QPushButton; OnClick fires on a click, Space, Enter or
 // keypad Enter while the button has the focus, or the button's mnemonic. No
@@ -39,10 +38,7 @@ public:
 
     TKeyPressEvent OnKeyPress;
 
-    std::string textBytes() const;
-    void setTextBytes(std::string text);
-
-    Property<TEdit, std::string, &TEdit::textBytes, &TEdit::setTextBytes> Text {this};
+    Property<TEdit, QString, &QLineEdit::text, &QLineEdit::setText> Text {this};
 
     void SetFocus();
 
@@ -70,12 +66,11 @@ class TStaticText : public QLabel
 public:
     explicit TStaticText(QWidget *parent = nullptr);
 
-    std::string captionBytes() const;
-    void setCaptionBytes(std::string caption);
+    void setCaption(const QString &caption);
     QWidget *focusControl() const { return m_focusControl; }
     void setFocusControl(QWidget *control);
 
-    Property<TStaticText, std::string, &TStaticText::captionBytes, &TStaticText::setCaptionBytes> Caption {this};
+    Property<TStaticText, QString, &QLabel::text, &TStaticText::setCaption> Caption {this};
     Property<TStaticText, QWidget *, &TStaticText::focusControl, &TStaticText::setFocusControl> FocusControl {this};
 
 private:

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/StringGridModel.h"
 
-#include "vcl/Text.h"
-
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -30,17 +28,16 @@ QVariant StringGridModel::data(const QModelIndex &index, int role) const
     const std::size_t cell = at(index.column(), index.row());
     switch (role) {
     case Qt::DisplayRole:
-        return ToDisplayString(m_cells[cell]);
+        return m_cells[cell];
     // A screen reader says nothing at all for a cell without text, not even
     // when it reads the whole row: one hears a word less and cannot tell
     // which cell was left out.
     case Qt::AccessibleTextRole:
         //: What a screen reader says for a cell of the word grid that holds
         //: nothing (a noun has no third form).
-        return m_cells[cell].empty() ? QCoreApplication::translate("TStringGrid", "empty")
-                                     : ToDisplayString(m_cells[cell]);
+        return m_cells[cell].isEmpty() ? QCoreApplication::translate("TStringGrid", "empty") : m_cells[cell];
     case Qt::AccessibleDescriptionRole:
-        return ToDisplayString(m_descriptions[cell]);
+        return m_descriptions[cell];
     default:
         return {};
     }
@@ -90,8 +87,8 @@ void StringGridModel::setCols(int cols)
         beginInsertColumns({}, m_cols, cols - 1);
     else
         beginRemoveColumns({}, cols, m_cols - 1);
-    const auto reshaped = [this, cols](std::vector<std::string> &texts) {
-        std::vector<std::string> moved(static_cast<std::size_t>(m_rows) * cols);
+    const auto reshaped = [this, cols](std::vector<QString> &texts) {
+        std::vector<QString> moved(static_cast<std::size_t>(m_rows) * cols);
         for (int row = 0; row < m_rows; ++row)
             for (int col = 0; col < std::min(cols, m_cols); ++col)
                 moved[static_cast<std::size_t>(row) * cols + col] = std::move(texts[at(col, row)]);
@@ -106,18 +103,18 @@ void StringGridModel::setCols(int cols)
         endRemoveColumns();
 }
 
-const std::string *StringGridModel::cell(int col, int row) const
+const QString *StringGridModel::cell(int col, int row) const
 {
     return contains(col, row) ? &m_cells[at(col, row)] : nullptr;
 }
 
-void StringGridModel::setDescription(int col, int row, std::string text)
+void StringGridModel::setDescription(int col, int row, QString text)
 {
     if (contains(col, row))
         m_descriptions[at(col, row)] = std::move(text);
 }
 
-void StringGridModel::setCell(int col, int row, std::string text)
+void StringGridModel::setCell(int col, int row, QString text)
 {
     if (!contains(col, row))
         return;

@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The string grid's cells: a table model over two flat lists of bytes, the
+// The string grid's cells: a table model over two flat lists of texts, the
 // texts and what each cell holds (its description), row after row, so that a
 // grid of a thousand rows costs two strings a cell and no item objects.
-// Texts are decoded only when the view paints a cell or a screen reader reads
-// it.
 //
 // Writes are collected and announced in one dataChanged per turn of the event
 // loop, over the rows they touched: rewriting a thousand rows, four cells and
@@ -15,7 +13,8 @@
 
 #include <QAbstractTableModel>
 
-#include <string>
+#include <QString>
+
 #include <vector>
 
 class StringGridModel : public QAbstractTableModel
@@ -35,10 +34,10 @@ public:
     void setCols(int cols);
 
     // Null outside the grid.
-    const std::string *cell(int col, int row) const;
+    const QString *cell(int col, int row) const;
     // Writes outside the grid are dropped.
-    void setCell(int col, int row, std::string text);
-    void setDescription(int col, int row, std::string text);
+    void setCell(int col, int row, QString text);
+    void setDescription(int col, int row, QString text);
 
     // Announces the writes collected so far now rather than at the next turn
     // of the event loop.
@@ -52,8 +51,8 @@ private:
     // The designed platform's grid starts with five of each.
     int m_rows = 5;
     int m_cols = 5;
-    std::vector<std::string> m_cells;
-    std::vector<std::string> m_descriptions;
+    std::vector<QString> m_cells;
+    std::vector<QString> m_descriptions;
     // The rows written since the last dataChanged, when m_pending.
     bool m_pending = false;
     int m_top = 0;

@@ -3,9 +3,9 @@
 // interfaces: names, roles, the message boxes, what is announced after each
 // answer; and the result panel under a dark theme.
 
+#include "fixtures/Contrast.h"
+#include "fixtures/PaintBoard.h"
 #include "fixtures/ProgramFixture.h"
-#include "tests/support/Contrast.h"
-#include "tests/support/PaintBoard.h"
 #include "vcl/Accessibility.h"
 
 #include <QAccessible>

@@ -6,9 +6,9 @@
 // grid has the focus; and a focus that a window gives back when it returns
 // looks exactly as when Tab brought it there.
 
+#include "fixtures/Contrast.h"
+#include "fixtures/MessageBoxCatcher.h"
 #include "fixtures/ProgramFixture.h"
-#include "tests/support/Contrast.h"
-#include "tests/support/MessageBoxCatcher.h"
 #include "vcl/FocusStyle.h"
 
 #include <QApplication>

@@ -3,9 +3,9 @@
 // failing: very long texts, control characters, text that is not valid
 // Unicode, and feedback far wider than the result panel.
 
+#include "fixtures/PaintBoard.h"
 #include "fixtures/ProgramFixture.h"
 #include "practice/Practice.h"
-#include "tests/support/PaintBoard.h"
 
 #include <QClipboard>
 #include <QTest>
@@ -67,7 +67,7 @@ void TestHostileTyping::pastedTexts()
     paste(Form1->Edit1, text);
     QTest::keyClick(Form1->Edit1, Qt::Key_Return);
     QCOMPARE(Form1->StringGrid1->RowCount, 1);
-    QCOMPARE(std::string(Form1->StringGrid1->Cells[0][0]), std::string("No words found"));
+    QCOMPARE(QString(Form1->StringGrid1->Cells[0][0]), QString("No words found"));
 
     bool judged = false;
     WhilePracticeIsOpen([&] {

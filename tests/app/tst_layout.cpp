@@ -10,9 +10,9 @@
 #include "app/Platform.h"
 #include "app/ResultPanel.h"
 #include "app/Wording.h"
+#include "fixtures/PaintBoard.h"
 #include "fixtures/ProgramFixture.h"
-#include "tests/support/PaintBoard.h"
-#include "tests/support/PseudoLanguage.h"
+#include "fixtures/PseudoLanguage.h"
 #include "vcl/ExtCtrls.h"
 
 #include <QDialogButtonBox>
@@ -140,8 +140,8 @@ QStringList gridCuts()
     QStringList cuts;
     TStringGrid *grid = Form1->StringGrid1;
     for (int row = 0; row < grid->RowCount; ++row) {
-        for (int col = 0; col < grid->ColCount; ++col) {
-            const QString text = QString::fromStdString(grid->Cells[col][row]);
+        for (int col = 0; col < grid->model()->columnCount(); ++col) {
+            const QString text = QString(grid->Cells[col][row]);
             // Without the grid line at its right and bottom.
             const QRect cell = grid->visualRect(grid->model()->index(row, col)).adjusted(0, 0, -1, -1);
             const QRect drawn = grid->fontMetrics().boundingRect(text).translated(cell.left() + 2, 0);

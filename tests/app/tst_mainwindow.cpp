@@ -2,9 +2,9 @@
 // The main window, built from its form description and driven as a user
 // would: start-up, the word list, Help, About and Exit, and activation.
 
+#include "fixtures/Activation.h"
+#include "fixtures/MessageBoxCatcher.h"
 #include "fixtures/ProgramFixture.h"
-#include "tests/support/Activation.h"
-#include "tests/support/MessageBoxCatcher.h"
 #include "vcl/Text.h"
 
 #include <QTest>
@@ -16,7 +16,7 @@ QStringList gridRow(int row)
 {
     QStringList cells;
     for (int col = 0; col < 4; ++col)
-        cells << ToDisplayString(static_cast<std::string>(Form1->StringGrid1->Cells[col][row]));
+        cells << QString(Form1->StringGrid1->Cells[col][row]);
     return cells;
 }
 
@@ -61,7 +61,7 @@ void TestMainWindow::layoutAsDesigned()
     QVERIFY(!(Form1->windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(Form1->StringGrid1->geometry(), QRect(8, 56, 665, 289));
     QCOMPARE(Form1->Edit1->geometry(), QRect(8, 8, 201, 21));
-    QCOMPARE(Form1->StringGrid1->ColCount, 4);
+    QCOMPARE(Form1->StringGrid1->model()->columnCount(), 4);
     QCOMPARE(Form1->StringGrid1->DefaultColWidth, 163);
     QCOMPARE(Form1->font().pixelSize(), 11);
     QCOMPARE(Form1->StringGrid1->font().pixelSize(), 13);

@@ -2,10 +2,10 @@
 // The practice window, opened from the real main window and driven as a user
 // would: questions, answers by Enter and OK, the result panel, Finish.
 
+#include "fixtures/Activation.h"
+#include "fixtures/PaintBoard.h"
 #include "fixtures/ProgramFixture.h"
 #include "practice/Practice.h"
-#include "tests/support/Activation.h"
-#include "tests/support/PaintBoard.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -3,10 +3,10 @@
 // checked on the pixels a real paint box renders.
 
 #include "app/ResultPanel.h"
+#include "fixtures/Contrast.h"
+#include "fixtures/PaintBoard.h"
 #include "fixtures/ProgramState.h"
 #include "practice/Practice.h"
-#include "tests/support/Contrast.h"
-#include "tests/support/PaintBoard.h"
 
 #include <QTest>
 
@@ -236,7 +236,7 @@ void TestResultPanel::feedbackTextInItsColour()
     QFETCH(QColor, shown);
 
     ResultArea area;
-    DrawFeedback(area.box->Canvas, text.toStdString(), TColor(color));
+    DrawFeedback(area.box->Canvas, QString::fromUtf8(text), TColor(color));
     const QImage image = area.render();
     // Smoothing blends most pixels of a short word into the face, the more
     // so with Windows' lighter font hinting; its fully inked ones show the
@@ -265,7 +265,7 @@ void TestResultPanel::feedbackTextCentring()
     QFETCH(double, highest);
 
     ResultArea area;
-    DrawFeedback(area.box->Canvas, text.toStdString(), clRed);
+    DrawFeedback(area.box->Canvas, QString::fromUtf8(text), clRed);
     const QImage image = area.render();
     QVERIFY(marksIn(image, 107, 124) > 0);
     const double centre = marksCentre(image, 107, 124);

@@ -13,7 +13,7 @@ QStringList baseForms()
 {
     QStringList forms;
     for (int row = 0; row < Form1->StringGrid1->RowCount; ++row)
-        forms << ToDisplayString(static_cast<std::string>(Form1->StringGrid1->Cells[0][row]));
+        forms << QString(Form1->StringGrid1->Cells[0][row]);
     return forms;
 }
 
@@ -77,7 +77,7 @@ void TestSearch::rowCountFollowsEachResult()
     type("un"); // sung, sunk: two rows, the first in place of "No words found"
     QTest::keyClick(Form1->Edit1, Qt::Key_Return);
     QCOMPARE(baseForms(), (QStringList {"sing", "sink"}));
-    QCOMPARE(std::string(Form1->StringGrid1->Cells[3][0]), std::string("verb"));
+    QCOMPARE(QString(Form1->StringGrid1->Cells[3][0]), QString("verb"));
 
     type("");
     QTest::keyClick(Form1->Edit1, Qt::Key_Return);
@@ -133,7 +133,7 @@ void TestSearch::noWordsFoundReplacesTheWholeGrid()
         QCOMPARE(baseForms(), QStringList {"No words found"});
         QCOMPARE(Form1->StringGrid1->RowCount, 1);
         for (int col = 1; col < 4; ++col)
-            QCOMPARE(std::string(Form1->StringGrid1->Cells[col][0]), std::string());
+            QCOMPARE(QString(Form1->StringGrid1->Cells[col][0]), QString());
     }
 }
 

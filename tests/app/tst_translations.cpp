@@ -93,9 +93,9 @@ void TestTranslations::windowsSpeakTheCatalogue()
     QCOMPARE(Form1->Button5->text(), QString("Exit"));
     QCOMPARE(AccessibleText(Form1->StringGrid1, QAccessible::Name), QString("Wörter"));
     // The English words stay as they are.
-    QCOMPARE(std::string(Form1->StringGrid1->Cells[0][0]), std::string("go"));
-    QCOMPARE(std::string(Form1->StringGrid1->Cells[1][0]), std::string("went"));
-    QCOMPARE(QString::fromStdString(Form1->StringGrid1->Cells[3][0]), QString("Verb"));
+    QCOMPARE(QString(Form1->StringGrid1->Cells[0][0]), QString("go"));
+    QCOMPARE(QString(Form1->StringGrid1->Cells[1][0]), QString("went"));
+    QCOMPARE(QString(Form1->StringGrid1->Cells[3][0]), QString("Verb"));
 
     WhilePracticeIsOpen([] {
         QCOMPARE(Form2->windowTitle(), QString("Übung"));

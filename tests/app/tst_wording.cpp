@@ -30,15 +30,6 @@ private Q_SLOTS:
     void wordFileBoxes();
 };
 
-namespace {
-
-QString shown(const Text &text)
-{
-    return QString::fromStdString(text);
-}
-
-} // namespace
-
 void TestWording::initTestCase()
 {
     // English speaks through its catalogue too (for the plural forms), but
@@ -65,18 +56,18 @@ void TestWording::formNamesFollowTheKind()
     QFETCH(QStringList, names);
     QStringList named;
     for (int slot = 0; slot < 3; ++slot)
-        named << shown(FormName(static_cast<WordKind>(kind), slot));
+        named << FormName(static_cast<WordKind>(kind), slot);
     QCOMPARE(named, names);
-    QCOMPARE(FormName(static_cast<WordKind>(kind), 3), std::string());
-    QCOMPARE(FormName(static_cast<WordKind>(kind), -1), std::string());
+    QCOMPARE(FormName(static_cast<WordKind>(kind), 3), QString());
+    QCOMPARE(FormName(static_cast<WordKind>(kind), -1), QString());
 }
 
 void TestWording::kindNames()
 {
-    QCOMPARE(shown(KindName(Verb)), QString("verb"));
-    QCOMPARE(shown(KindName(Noun)), QString("noun"));
-    QCOMPARE(shown(KindName(AdjectiveAdverb)), QString("adj./adv."));
-    QCOMPARE(shown(KindName(static_cast<WordKind>(7))), QString("adj./adv."));
+    QCOMPARE(KindName(Verb), QString("verb"));
+    QCOMPARE(KindName(Noun), QString("noun"));
+    QCOMPARE(KindName(AdjectiveAdverb), QString("adj./adv."));
+    QCOMPARE(KindName(static_cast<WordKind>(7)), QString("adj./adv."));
 }
 
 void TestWording::questionNamesTheFormAskedFor_data()
@@ -103,7 +94,7 @@ void TestWording::questionNamesTheFormAskedFor()
     QFETCH(int, form);
     QFETCH(QByteArray, word);
     QFETCH(QString, question);
-    QCOMPARE(shown(QuestionText({static_cast<WordKind>(kind), form, word.toStdString()})), question);
+    QCOMPARE(QuestionText({static_cast<WordKind>(kind), form, word.toStdString()}), question);
 }
 
 void TestWording::resultInWords_data()
@@ -150,7 +141,7 @@ void TestWording::resultInWords()
     result.expectedSecond = second.toStdString();
     result.correctCount = correctCount;
     result.answerCount = answerCount;
-    QCOMPARE(shown(DescribeResult(result)), description);
+    QCOMPARE(DescribeResult(result), description);
 }
 
 void TestWording::announcementReadsAsOneLine_data()
@@ -172,7 +163,7 @@ void TestWording::announcementReadsAsOneLine()
     QFETCH(QString, announcement);
 
     const AnswerResult result {correct, "burnt, burned     ", "burnt", "burned", correct ? 1 : 0, 1};
-    QCOMPARE(shown(AnswerAnnouncement(result, {static_cast<WordKind>(kind), 1, "go"})), announcement);
+    QCOMPARE(AnswerAnnouncement(result, {static_cast<WordKind>(kind), 1, "go"}), announcement);
 }
 
 void TestWording::searchSaysHowManyWereFound_data()
@@ -190,7 +181,7 @@ void TestWording::searchSaysHowManyWereFound()
 {
     QFETCH(int, count);
     QFETCH(QString, heard);
-    QCOMPARE(shown(SearchAnnouncement(static_cast<std::size_t>(count))), heard);
+    QCOMPARE(SearchAnnouncement(static_cast<std::size_t>(count)), heard);
 }
 
 void TestWording::wordFileBoxes_data()
@@ -211,8 +202,8 @@ void TestWording::wordFileBoxes()
     QFETCH(QString, caption);
     QFETCH(QString, text);
     const MessageBoxText box = WordFileMessageText({static_cast<WordFileProblem>(problem), "nouns.pxd"});
-    QCOMPARE(shown(box.caption), caption);
-    QCOMPARE(shown(box.text), text);
+    QCOMPARE(box.caption, caption);
+    QCOMPARE(box.text, text);
 }
 
 QTEST_GUILESS_MAIN(TestWording)

@@ -6,7 +6,6 @@
 // is a table of cells as UI Automation clients walk it.
 
 #include "fixtures/ProgramFixture.h"
-#include "vcl/Text.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -221,7 +220,7 @@ enum SearchBy { NotSearched, ByEnter, ByButton };
 
 QString gridText(int col, int row)
 {
-    return ToDisplayString(static_cast<std::string>(Form1->StringGrid1->Cells[col][row]));
+    return Form1->StringGrid1->Cells[col][row];
 }
 
 } // namespace
@@ -408,14 +407,16 @@ void TestUiAutomation::gridIsATableOfCells()
 
     // Into the grid, then down a row and right a column.
     const auto focusedIsCurrentCell = [&] {
-        const auto at = std::size_t(Form1->StringGrid1->Row * columns + Form1->StringGrid1->Col);
+        const auto at = std::size_t(
+            Form1->StringGrid1->currentIndex().row() * columns + Form1->StringGrid1->currentIndex().column());
         return providerKeptBy("PlexidorUiaFocusedProvider").get() == cells[at].get();
     };
     Form1->StringGrid1->setFocus();
     QVERIFY(QTest::qWaitFor(focusedIsCurrentCell));
     QTest::keyClick(Form1->StringGrid1, Qt::Key_Down);
     QTest::keyClick(Form1->StringGrid1, Qt::Key_Right);
-    QCOMPARE(QPoint(Form1->StringGrid1->Col, Form1->StringGrid1->Row), QPoint(1, 1));
+    QCOMPARE(
+        QPoint(Form1->StringGrid1->currentIndex().column(), Form1->StringGrid1->currentIndex().row()), QPoint(1, 1));
     QVERIFY(QTest::qWaitFor(focusedIsCurrentCell));
 }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The canvas and the paint box, checked on the pixels they render.
 
-#include "tests/support/Contrast.h"
-#include "tests/support/PaintBoard.h"
+#include "fixtures/Contrast.h"
+#include "fixtures/PaintBoard.h"
 #include "vcl/Srgb.h"
 
 #include <QFontMetrics>
@@ -95,7 +95,7 @@ private Q_SLOTS:
     void sharpAtDevicePixelRatio2();
 };
 
-// The tests' contrast oracle (tests/support/Contrast.h) against figures the
+// The tests' contrast oracle (fixtures/Contrast.h) against figures the
 // accessibility guidelines and their checkers publish, to two decimals.
 void TestCanvas::contrastOracleGivesThePublishedFigures_data()
 {
@@ -379,8 +379,8 @@ void TestCanvas::textWidth()
 
     PaintBoard board;
     board.setFontPixels(20);
-    QCOMPARE(
-        board.box->Canvas->TextWidth(text.toStdString()), QFontMetrics(board.box->font()).horizontalAdvance(shown));
+    QCOMPARE(board.box->Canvas->TextWidth(QString::fromUtf8(text)),
+        QFontMetrics(board.box->font()).horizontalAdvance(shown));
 }
 
 void TestCanvas::textWidthFollowsTheBoxsFont()

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The string grid: its counts, its cells as bytes, and what it draws.
+// The string grid: its counts, its cells, and what it draws.
 
 #include "vcl/Accessibility.h"
 #include "vcl/Grids.h"
+#include "vcl/Text.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -81,33 +82,33 @@ void TestGrid::rowCount()
     QFETCH(int, rows);
 
     TStringGrid grid;
-    grid.ColCount = 4;
+    grid.setColCount(4);
     grid.RowCount = 5;
     for (int row = 0; row < 5; ++row)
-        grid.Cells[0][row] = "row " + std::to_string(row);
+        grid.Cells[0][row] = QString("row %1").arg(row);
     grid.RowCount = set;
     QCOMPARE(int(grid.RowCount), rows);
 
     // Rows beyond the count are gone: growing again gives empty rows.
     grid.RowCount = 5;
     for (int row = 0; row < 5; ++row) {
-        const std::string expected = row < rows ? "row " + std::to_string(row) : "";
-        QCOMPARE(std::string(grid.Cells[0][row]), expected);
+        const QString expected = row < rows ? QString("row %1").arg(row) : QString();
+        QCOMPARE(QString(grid.Cells[0][row]), expected);
     }
 }
 
 void TestGrid::cellsOutsideTheGridAreDropped()
 {
     TStringGrid grid;
-    grid.ColCount = 4;
+    grid.setColCount(4);
     grid.RowCount = 2;
     grid.Cells[4][0] = "x";
     grid.Cells[0][2] = "x";
     grid.Cells[-1][0] = "x";
-    QCOMPARE(std::string(grid.Cells[4][0]), std::string());
-    QCOMPARE(std::string(grid.Cells[0][2]), std::string());
+    QCOMPARE(QString(grid.Cells[4][0]), QString());
+    QCOMPARE(QString(grid.Cells[0][2]), QString());
     QCOMPARE(int(grid.RowCount), 2);
-    QCOMPARE(int(grid.ColCount), 4);
+    QCOMPARE(grid.model()->columnCount(), 4);
 }
 
 void TestGrid::cellsDecodeForDisplay_data()
@@ -127,8 +128,9 @@ void TestGrid::cellsDecodeForDisplay()
     QFETCH(QString, shown);
 
     TStringGrid grid;
-    grid.Cells[1][1] = bytes.toStdString();
-    QCOMPARE(std::string(grid.Cells[1][1]), bytes.toStdString()); // kept as bytes
+    // The program's bytes, decoded where they enter the grid.
+    grid.Cells[1][1] = ToDisplayString(bytes.toStdString());
+    QCOMPARE(QString(grid.Cells[1][1]), shown);
     // As a screen reader is told it, which is as it is drawn.
     QAccessibleInterface *table = QAccessible::queryAccessibleInterface(&grid);
     QVERIFY(table && table->tableInterface());
@@ -140,7 +142,7 @@ void TestGrid::cellsDecodeForDisplay()
 void TestGrid::screenReadersHearWhatACellHolds()
 {
     TStringGrid grid;
-    grid.ColCount = 4;
+    grid.setColCount(4);
     grid.RowCount = 3;
     grid.Cells[1][2] = "went";
     grid.setCellDescription(1, 2, "past tense");
@@ -163,9 +165,9 @@ void TestGrid::drawsCellsAndGridLinesAtTheDesignedSizes()
 {
     TStringGrid grid;
     grid.resize(665, 289);
-    grid.ColCount = 4;
+    grid.setColCount(4);
     grid.DefaultColWidth = 163;
-    grid.DefaultRowHeight = 16;
+    grid.setDefaultRowHeight(16);
     grid.RowCount = 3;
     grid.Cells[0][0] = "MMMM";
     QCOMPARE(int(grid.DefaultColWidth), 163);
@@ -175,10 +177,10 @@ void TestGrid::drawsCellsAndGridLinesAtTheDesignedSizes()
     QCOMPARE(cellRect(grid, 1, 0), QRect(164, 0, 163, 16));
     QCOMPARE(cellRect(grid, 0, 1), QRect(0, 17, 163, 16));
     // Columns and rows added later are as wide and as high.
-    grid.ColCount = 6;
+    grid.setColCount(6);
     grid.RowCount = 5;
     QCOMPARE(cellRect(grid, 5, 4), QRect(5 * 164, 4 * 17, 163, 16));
-    grid.ColCount = 4;
+    grid.setColCount(4);
     const QImage image = grid.viewport()->grab().toImage();
     const QColor base = image.pixelColor(100, 8);
     QVERIFY(image.pixelColor(163, 8) != base);
@@ -211,9 +213,9 @@ void TestGrid::noGlyphTouchesAGridLine()
     font.setPixelSize(13);
     grid.setFont(font);
     grid.resize(400, 120);
-    grid.ColCount = 2;
+    grid.setColCount(2);
     grid.DefaultColWidth = 163;
-    grid.DefaultRowHeight = 16;
+    grid.setDefaultRowHeight(16);
     grid.RowCount = 6;
     const auto render = [&] {
         QImage image((QSizeF(grid.viewport()->size()) * scale).toSize(), QImage::Format_RGB32);
@@ -286,9 +288,9 @@ void TestGrid::gridLinesAreOneWidthAtEveryScale()
 {
     QFETCH(qreal, scale);
     TStringGrid grid;
-    grid.ColCount = 3;
+    grid.setColCount(3);
     grid.DefaultColWidth = 100;
-    grid.DefaultRowHeight = 16;
+    grid.setDefaultRowHeight(16);
     grid.RowCount = 6;
     grid.resize(400, 140);
     QImage image;
@@ -339,7 +341,7 @@ void TestGrid::gridLinesAreOneWidthAtEveryScale()
 void TestGrid::oneCellIsSelectedAtAllTimes()
 {
     TStringGrid grid;
-    grid.ColCount = 4;
+    grid.setColCount(4);
     grid.RowCount = 3;
     grid.Cells[0][2] = "see";
     grid.resize(400, 200);
@@ -359,11 +361,11 @@ void TestGrid::oneCellIsSelectedAtAllTimes()
 
     // Rows going away under the selected cell leave it on the last row, and
     // columns going away, on the last column.
-    grid.Row = 2;
-    grid.Col = 3;
+    grid.setCurrentRow(2);
+    grid.setCurrentCol(3);
     grid.RowCount = 2;
     QCOMPARE(selected(), QList<QPoint> {QPoint(3, 1)});
-    grid.ColCount = 2;
+    grid.setColCount(2);
     QCOMPARE(selected(), QList<QPoint> {QPoint(1, 1)});
 }
 
@@ -392,11 +394,11 @@ void TestGrid::aCellOutsideTheGridMovesToTheNearest()
     QFETCH(QPoint, cell);
 
     TStringGrid grid;
-    grid.ColCount = 4;
+    grid.setColCount(4);
     grid.RowCount = 3;
-    grid.Col = col;
-    grid.Row = row;
-    QCOMPARE(QPoint(grid.Col, grid.Row), cell);
+    grid.setCurrentCol(col);
+    grid.setCurrentRow(row);
+    QCOMPARE(QPoint(grid.currentIndex().column(), grid.currentIndex().row()), cell);
     QCOMPARE(grid.currentIndex(), grid.model()->index(cell.y(), cell.x()));
     QCOMPARE(selectedCells(grid), QList<QPoint> {cell});
 }
@@ -429,13 +431,13 @@ void TestGrid::keysMoveTheCurrentCellAndKeepItInView()
     QFETCH(QPoint, cell);
 
     TStringGrid grid;
-    grid.ColCount = 4;
+    grid.setColCount(4);
     grid.RowCount = 100;
     grid.DefaultColWidth = 60;
-    grid.DefaultRowHeight = 16;
+    grid.setDefaultRowHeight(16);
     for (int row = 0; row < 100; ++row) {
-        grid.Cells[0][row] = "row " + std::to_string(row);
-        grid.Cells[1][row] = "row " + std::to_string(row);
+        grid.Cells[0][row] = QString("row %1").arg(row);
+        grid.Cells[1][row] = QString("row %1").arg(row);
     }
     grid.show();
     // Ten whole rows and a part of the eleventh, the frame included.
@@ -443,10 +445,10 @@ void TestGrid::keysMoveTheCurrentCellAndKeepItInView()
     grid.resize(280, 10 * 17 + 8 + 2 * frame);
     QVERIFY(QTest::qWaitForWindowExposed(&grid));
     grid.setFocus();
-    grid.Row = 10;
-    grid.Col = 1;
+    grid.setCurrentRow(10);
+    grid.setCurrentCol(1);
     QTest::keyClick(&grid, Qt::Key(key), modifiers);
-    QCOMPARE(QPoint(grid.Col, grid.Row), cell);
+    QCOMPARE(QPoint(grid.currentIndex().column(), grid.currentIndex().row()), cell);
 
     // The current cell is drawn whole in the viewport, in the highlight.
     const QRect shown = cellRect(grid, cell.x(), cell.y());
@@ -494,7 +496,7 @@ void TestGrid::theWheelScrollsByRows()
 {
     TStringGrid grid;
     grid.RowCount = 100;
-    grid.DefaultRowHeight = 16;
+    grid.setDefaultRowHeight(16);
     grid.resize(300, 200);
     grid.show();
     QVERIFY(QTest::qWaitForWindowExposed(&grid));
@@ -513,7 +515,7 @@ void TestGrid::columnsNeverScrollSideways()
     // As the main window has it: four columns a few pixels wider together
     // than the grid is beside its vertical scroll bar.
     TStringGrid grid;
-    grid.ColCount = 4;
+    grid.setColCount(4);
     grid.RowCount = 100;
     grid.DefaultColWidth = 163;
     grid.Cells[0][1] = "MMMM";
@@ -523,7 +525,7 @@ void TestGrid::columnsNeverScrollSideways()
     grid.setFocus();
     for (int col = 1; col < 4; ++col)
         QTest::keyClick(&grid, Qt::Key_Right);
-    QCOMPARE(int(grid.Col), 3);
+    QCOMPARE(grid.currentIndex().column(), 3);
     // The first column's text still starts two pixels in from the left.
     const QImage image = grid.viewport()->grab().toImage();
     const QRect second = cellRect(grid, 0, 1);
@@ -543,18 +545,18 @@ void TestGrid::columnsRunLeftToRightOnARightToLeftDesktop()
     qApp->setLayoutDirection(Qt::RightToLeft);
     const auto restore = qScopeGuard([] { qApp->setLayoutDirection(Qt::LeftToRight); });
     TStringGrid grid;
-    grid.ColCount = 4;
+    grid.setColCount(4);
     grid.RowCount = 3;
     grid.DefaultColWidth = 60;
     grid.resize(300, 100);
     grid.show();
     QVERIFY(QTest::qWaitForWindowExposed(&grid));
     grid.setFocus();
-    grid.Col = 0;
+    grid.setCurrentCol(0);
     QCOMPARE(cellRect(grid, 0, 0).left(), 0);
     QVERIFY(cellRect(grid, 1, 0).left() > cellRect(grid, 0, 0).right());
     QTest::keyClick(&grid, Qt::Key_Right);
-    QCOMPARE(int(grid.Col), 1);
+    QCOMPARE(grid.currentIndex().column(), 1);
 }
 
 QTEST_MAIN(TestGrid)

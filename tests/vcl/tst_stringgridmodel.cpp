@@ -35,7 +35,7 @@ void TestStringGridModel::staysAWellBehavedModel()
     model.setCols(4);
     model.setRows(1000);
     for (int row = 0; row < 1000; ++row)
-        model.setCell(row % 4, row, "row " + std::to_string(row));
+        model.setCell(row % 4, row, QString("row %1").arg(row));
     model.flush();
     model.setRows(3);
     model.setCols(7);
@@ -43,7 +43,7 @@ void TestStringGridModel::staysAWellBehavedModel()
     model.setCols(-2);
     QCOMPARE(model.rowCount(), 1);
     QCOMPARE(model.columnCount(), 1);
-    QCOMPARE(*model.cell(0, 0), std::string("row 0"));
+    QCOMPARE(*model.cell(0, 0), QString("row 0"));
 }
 
 void TestStringGridModel::rolesGiveTheTextsAndDescriptions()
