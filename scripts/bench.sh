@@ -102,6 +102,7 @@ cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLEXIDOR_BENCH=
 targets=(plexidor-english bench_windows floor_window startwatch)
 [ -n "$windows" ] && targets=(startwatch)
 cmake --build "$dir" --target "${targets[@]}"
+bash "$root/tests/binaries/check_runpaths.sh" "$dir"
 mkdir -p "$results"
 
 # A desktop session has these. Without a session bus every Qt program forks

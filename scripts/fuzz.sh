@@ -25,6 +25,7 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_
 targets=(fuzz_wordfile fuzz_answer)
 # Only the fuzzers: the rest of this tree is instrumented too but not needed.
 cmake --build "$build" --target "${targets[@]}"
+bash "$root/tests/binaries/check_runpaths.sh" "$build"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -192,6 +192,10 @@ exec_line=$(desktop_value "$entry" Exec)
 wm_class=$(desktop_value "$entry" StartupWMClass)
 [ "$wm_class" = "$(basename "$exec_line")" ] || fail "StartupWMClass=$wm_class is not the program's class"
 
+# The installed program looks for its libraries nowhere it is started, as
+# the built one does not.
+bash "$(dirname "$0")/../binaries/check_runpaths.sh" "$prefix" "$root" || fail "a library path reaches the working directory"
+
 echo "== the entry and the metainfo in the program's languages"
 # Every language of packaging/po/LINGUAS says what the program is and does in
 # its own words; the name is the product's in all of them.
