@@ -104,6 +104,7 @@ cmake -S "$root" -B "$dir" --preset build-bench >/dev/null
 build=()
 [ -n "$windows" ] && build=(--target startwatch)
 (cd "$root" && cmake --build --preset build-bench "${build[@]}")
+bash "$root/tests/binaries/check_runpaths.sh" "$dir"
 mkdir -p "$results"
 
 # A desktop session has these. Without a session bus every Qt program forks

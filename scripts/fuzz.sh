@@ -25,6 +25,7 @@ targets=(fuzz_wordfile fuzz_answer)
 # Only the fuzzers (the preset's targets): the rest of this tree is
 # instrumented too but not needed.
 (cd "$root" && cmake --build --preset build-fuzz)
+bash "$root/tests/binaries/check_runpaths.sh" "$build"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -11,8 +11,9 @@
 // windows instead: the main form is a frame, every other form (which the
 // program shows modally) a dialog, a panel a pane. The string grid and the
 // message boxes are left to Qt: the grid is its table view, each cell with
-// its text and what it holds (vcl/Grids.cpp gives them as the model's
-// accessible roles), and a message box an alert with its caption and text.
+// its text and what it holds (the grid's model, vcl/StringGridModel.cpp,
+// gives them as its accessible roles), and a message box an alert with its
+// caption and text.
 //
 // AnnounceToScreenReaders says a text without changing anything on the
 // screen: a notification object, which paints nothing, becomes showing with

@@ -139,7 +139,8 @@ public:
     // Creates the toolkit's application unless one exists already (as in
     // tests). The toolkit takes its own options (-platform, -style, ...) from
     // argc and argv, which must outlive the application; without them it gets
-    // none. When it cannot open the display or platform it is given, it would
+    // none. When it cannot open the display or platform it is given, or opens
+    // a platform with no screen (linuxfb without a framebuffer), it would
     // abort the program: instead the one line that `unreachable` returns
     // (naming the program and what could not be opened) is printed, alone,
     // and the program ends with status 1. It is asked for only then, with

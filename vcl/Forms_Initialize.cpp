@@ -43,6 +43,18 @@ public:
     }
     StartMessages(const StartMessages &) = delete;
 
+    // Says that the window system cannot be opened, in one line, and ends.
+    [[noreturn]] static void refuse()
+    {
+        std::string line = s_unreachable ? s_unreachable() : std::string();
+        if (line.empty())
+            line = "cannot open the window system";
+        std::fputs((line + "\n").c_str(), stderr);
+        std::fflush(stderr);
+        // Half made, the application must not be torn down.
+        std::_Exit(1);
+    }
+
 private:
     // Copies of the context's strings: a platform plugin that failed to
     // start may be unloaded with its own.
@@ -60,15 +72,8 @@ private:
 
     static void hold(QtMsgType type, const QMessageLogContext &context, const QString &text)
     {
-        if (type == QtFatalMsg) {
-            std::string line = s_unreachable ? s_unreachable() : std::string();
-            if (line.empty())
-                line = "cannot open the window system";
-            std::fputs((line + "\n").c_str(), stderr);
-            std::fflush(stderr);
-            // Half made, the application must not be torn down.
-            std::_Exit(1);
-        }
+        if (type == QtFatalMsg)
+            refuse();
         s_held.push_back({type, context.file, context.line, context.function, context.category, text});
     }
 
@@ -113,6 +118,11 @@ void TApplication::Initialize(int &argc, char **argv, const std::function<std::s
     if (!QApplication::instance()) {
         const StartMessages held(unreachable);
         m_ownApplication = std::make_unique<QApplication>(argc, argv);
+        // A platform that starts without a screen (linuxfb with no
+        // framebuffer device, eglfs with no display) fails only at the
+        // first window, with an abort.
+        if (QGuiApplication::screens().isEmpty())
+            StartMessages::refuse();
     }
     QApplication::setQuitOnLastWindowClosed(false);
     useDesignedFonts();

@@ -41,8 +41,10 @@ TStringGrid::TStringGrid(QWidget *parent)
     setTabKeyNavigation(false);
     setDefaultColWidth(m_defaultColWidth);
     setDefaultRowHeight(m_defaultRowHeight);
-    // The view moves the current cell off rows and columns that go away, but
-    // leaves it unselected; the one selected cell is the current one.
+    // Rows or columns going away under the current cell move it to the last
+    // one left. After rows the view selects it there, but after columns it
+    // leaves it unselected (Qt 6.4 and 6.8 alike). The one selected cell is
+    // the current one, so it is selected again after either.
     const auto reselect = [this] { selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect); };
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, reselect);
     connect(m_model, &QAbstractItemModel::columnsRemoved, this, reselect);

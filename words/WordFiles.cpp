@@ -2,6 +2,7 @@
 #include "words/WordFiles.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
@@ -25,8 +26,9 @@ int getByteUnlocked(std::FILE *file)
 constexpr int kCtrlZ = 26;
 constexpr int kPieceCharacters = 79;
 // A line is decoded whole, so that one encoding is chosen for all of it; a
-// longer one (no word file has such lines) is decoded in parts of this size,
-// so that no file can make the reader hold more.
+// longer one (no word file has such lines) is decoded in parts of at most
+// this size, each of whole characters, so that no file can make the reader
+// hold more.
 constexpr std::size_t kLinePartBytes = 64 * 1024;
 
 // Strict UTF-8: no overlong forms, no surrogates, nothing beyond U+10FFFF.
@@ -81,42 +83,54 @@ constexpr char16_t kCp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x
     0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-std::string windows1252ToUtf8(std::string_view bytes)
+// The code point as UTF-8, appended to the text.
+void appendUtf8(std::string &text, char32_t code)
 {
-    std::string text;
-    text.reserve(bytes.size() * 2);
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        const char32_t code = byte >= 0x80 && byte < 0xA0 ? kCp1252High[byte - 0x80] : byte;
-        if (code < 0x80) {
-            text += static_cast<char>(code);
-        } else if (code < 0x800) {
-            text += static_cast<char>(0xC0 | (code >> 6));
-            text += static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            text += static_cast<char>(0xE0 | (code >> 12));
-            text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            text += static_cast<char>(0x80 | (code & 0x3F));
-        }
+    if (code < 0x80) {
+        text += static_cast<char>(code);
+    } else if (code < 0x800) {
+        text += static_cast<char>(0xC0 | (code >> 6));
+        text += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        text += static_cast<char>(0xE0 | (code >> 12));
+        text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        text += static_cast<char>(0xF0 | (code >> 18));
+        text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (code & 0x3F));
     }
-    return text;
 }
 
-// getc() with the text-mode translation of the format's home platform, after
-// a UTF-8 byte-order mark at the very start of the file is dropped: some
-// editors write one, and it is never part of the first word.
+// How the file's bytes stand for its text, told by its first bytes.
+enum class FileEncoding {
+    EightBit, // UTF-8 or Windows-1252, told apart line by line
+    Utf16LittleEndian,
+    Utf16BigEndian,
+};
+
+// getc() with the text-mode translation of the format's home platform: bytes
+// of an 8-bit file (UTF-8 or Windows-1252) as they are, and the text of a
+// UTF-16 file as UTF-8, as Windows' Notepad saves a file as "Unicode" (with
+// its mark, little endian) or "Unicode big endian". A carriage return is
+// dropped and Ctrl-Z ends the file in either kind; in a UTF-16 file these
+// are characters, not bytes. A byte-order mark at the very start of the file
+// tells the kind and is dropped: it is never part of the first word.
 class TextModeStream
 {
 public:
     explicit TextModeStream(std::FILE *file)
         : m_file(file)
     {
-        skipByteOrderMark();
+        m_encoding = readByteOrderMark();
     }
 
     // The next byte, or EOF at the end of the file or at a Ctrl-Z.
     int next()
     {
+        if (m_encoding != FileEncoding::EightBit)
+            return nextOfUtf16();
         while (!m_ended) {
             const int c = nextByte();
             if (c == EOF || c == kCtrlZ)
@@ -128,21 +142,45 @@ public:
     }
 
 private:
-    // Reads the first bytes ahead; unless they are the whole mark, they are
-    // read again, translated like any others.
-    void skipByteOrderMark()
+    // Reads the first four bytes ahead; what is not a mark is read again,
+    // translated like the rest.
+    //
+    // A file without a mark is UTF-16 when it begins with two characters of
+    // ASCII in it: a zero byte after each (little endian) or before each (big
+    // endian). No 8-bit word file begins so: its zero byte would cut its
+    // first line to one letter. Any other file is read as 8-bit, where a
+    // zero byte cuts its line short as ever.
+    FileEncoding readByteOrderMark()
     {
-        static constexpr unsigned char kMark[] = {0xEF, 0xBB, 0xBF};
-        while (m_aheadCount < 3) {
+        while (m_aheadCount < 4) {
             const int c = getByteUnlocked(m_file);
             if (c == EOF)
                 break;
             m_ahead[m_aheadCount++] = c;
-            if (c != kMark[m_aheadCount - 1])
-                break;
         }
-        if (m_aheadCount == 3 && m_ahead[2] == kMark[2])
-            m_aheadCount = 0;
+        const auto startsWith = [this](std::initializer_list<int> mark) {
+            return m_aheadCount >= static_cast<int>(mark.size()) && std::equal(mark.begin(), mark.end(), m_ahead);
+        };
+        const auto ascii = [](int c) { return c > 0 && c < 0x80; };
+        if (startsWith({0xEF, 0xBB, 0xBF})) {
+            m_aheadRead = 3;
+            return FileEncoding::EightBit;
+        }
+        if (startsWith({0xFF, 0xFE})) {
+            m_aheadRead = 2;
+            return FileEncoding::Utf16LittleEndian;
+        }
+        if (startsWith({0xFE, 0xFF})) {
+            m_aheadRead = 2;
+            return FileEncoding::Utf16BigEndian;
+        }
+        if (m_aheadCount == 4) {
+            if (ascii(m_ahead[0]) && m_ahead[1] == 0 && ascii(m_ahead[2]) && m_ahead[3] == 0)
+                return FileEncoding::Utf16LittleEndian;
+            if (m_ahead[0] == 0 && ascii(m_ahead[1]) && m_ahead[2] == 0 && ascii(m_ahead[3]))
+                return FileEncoding::Utf16BigEndian;
+        }
+        return FileEncoding::EightBit;
     }
 
     int nextByte()
@@ -152,12 +190,97 @@ private:
         return getByteUnlocked(m_file);
     }
 
+    // The next 16-bit unit, or -1 at the end of the file; a last odd byte
+    // is a unit cut short, which stands for no character.
+    long nextUnit()
+    {
+        const int first = nextByte();
+        if (first == EOF)
+            return -1;
+        const int second = nextByte();
+        if (second == EOF)
+            return kReplacement;
+        return m_encoding == FileEncoding::Utf16LittleEndian ? first | second << 8 : first << 8 | second;
+    }
+
+    // The next character of a UTF-16 file, or -1 at its end. A surrogate
+    // without its partner stands for no character: it becomes U+FFFD, as a
+    // decoder of UTF-16 gives, so that the table holds UTF-8 only.
+    long nextCharacter()
+    {
+        long unit = m_pendingUnit >= 0 ? m_pendingUnit : nextUnit();
+        m_pendingUnit = -1;
+        if (unit < 0xD800 || unit > 0xDFFF)
+            return unit;
+        if (unit >= 0xDC00)
+            return kReplacement;
+        const long low = nextUnit();
+        if (low < 0xDC00 || low > 0xDFFF) {
+            m_pendingUnit = low;
+            return kReplacement;
+        }
+        return 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+    }
+
+    int nextOfUtf16()
+    {
+        while (m_pendingAt == m_pending.size()) {
+            if (m_ended)
+                return EOF;
+            const long code = nextCharacter();
+            if (code < 0 || code == kCtrlZ) {
+                m_ended = true;
+                return EOF;
+            }
+            if (code == '\r')
+                continue;
+            m_pending.clear();
+            m_pendingAt = 0;
+            appendUtf8(m_pending, static_cast<char32_t>(code));
+        }
+        return static_cast<unsigned char>(m_pending[m_pendingAt++]);
+    }
+
+    static constexpr long kReplacement = 0xFFFD;
+
     std::FILE *m_file;
+    FileEncoding m_encoding = FileEncoding::EightBit;
     bool m_ended = false;
-    int m_ahead[3] = {};
+    int m_ahead[4] = {};
     int m_aheadCount = 0;
     int m_aheadRead = 0;
+    // UTF-16 only: a unit read ahead for a surrogate's partner and found to be
+    // none, and the UTF-8 bytes of the character being handed out.
+    long m_pendingUnit = -1;
+    std::string m_pending;
+    std::size_t m_pendingAt = 0;
 };
+
+std::string windows1252ToUtf8(std::string_view bytes)
+{
+    std::string text;
+    text.reserve(bytes.size() * 2);
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        appendUtf8(text, byte >= 0x80 && byte < 0xA0 ? kCp1252High[byte - 0x80] : byte);
+    }
+    return text;
+}
+
+// How many bytes at the end of the bytes begin a character of UTF-8 that is
+// not complete there: 0 when the last character is whole (or not UTF-8 at
+// all, which a longer look would not change).
+std::size_t cutCharacterBytes(std::string_view bytes)
+{
+    for (std::size_t back = 1; back <= 3 && back <= bytes.size(); ++back) {
+        const auto byte = static_cast<unsigned char>(bytes[bytes.size() - back]);
+        if ((byte & 0xC0) == 0x80)
+            continue;
+        const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        return length > back ? back : 0;
+    }
+    return 0;
+}
 
 // The file's text, line by line, as UTF-8: a line that is valid UTF-8 is
 // kept as it is, any other is read as Windows-1252, the code page older
@@ -173,7 +296,8 @@ public:
     // false at the end of the file.
     bool next(std::string &line)
     {
-        m_bytes.clear();
+        m_bytes.swap(m_carried);
+        m_carried.clear();
         int c = 0;
         while (m_bytes.size() < kLinePartBytes && (c = m_stream.next()) != EOF) {
             m_bytes.push_back(static_cast<char>(c));
@@ -182,6 +306,15 @@ public:
         }
         if (m_bytes.empty())
             return false;
+        // A part that ends inside a character would not be UTF-8 for that
+        // alone, and the whole part would be taken for Windows-1252: the
+        // character's first bytes go to the next part, so that each part is
+        // judged on whole characters.
+        if (m_bytes.size() == kLinePartBytes && m_bytes.back() != '\n') {
+            const std::size_t cut = cutCharacterBytes(m_bytes);
+            m_carried.assign(m_bytes, m_bytes.size() - cut, cut);
+            m_bytes.resize(m_bytes.size() - cut);
+        }
         if (isValidUtf8(m_bytes))
             line = m_bytes;
         else
@@ -192,6 +325,7 @@ public:
 private:
     TextModeStream m_stream;
     std::string m_bytes;
+    std::string m_carried;
 };
 
 // Cuts the lines into the pieces of at most 79 characters that the format

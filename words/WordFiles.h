@@ -15,7 +15,15 @@
 // Every text in the table is UTF-8, as typed text is, so that a word is found
 // and an answer judged the same whichever encoding its file used: a line that
 // is valid UTF-8 is kept, any other is read as Windows-1252 and converted.
-// Each line decides for itself, so files and even lines of both kinds mix.
+// Each line decides for itself, so files and even lines of both kinds mix; a
+// line longer than 64 KiB decides in parts, each of whole characters.
+//
+// A file that starts with UTF-16's byte-order mark (FF FE, little endian, or
+// FE FF, big endian) is read as UTF-16, and so is one without a mark that
+// starts with two ASCII characters in UTF-16 (a zero byte after each, or
+// before each), which no 8-bit word file does. Its carriage returns, Ctrl-Z
+// and zero are the characters U+000D, U+001A and U+0000; a surrogate without
+// its partner, or a last odd byte, reads as U+FFFD.
 
 #include "words/WordTable.h"
 

@@ -6,6 +6,7 @@
 #include "fixtures/Contrast.h"
 #include "fixtures/PaintBoard.h"
 #include "fixtures/ProgramFixture.h"
+#include "practice/Practice.h"
 #include "vcl/Accessibility.h"
 
 #include <QAccessible>
@@ -83,9 +84,10 @@ private Q_SLOTS:
     void noWindowInsideAWindow();
     void messageBoxIsAnAlertWithItsText_data();
     void messageBoxIsAnAlertWithItsText();
+    void questionIsHeardWithTheAnswerBoxOnOneLine();
     void everyAnswerIsAnnounced();
     void announcingChangesNothingOnScreen();
-    void reopeningForgetsTheLastAnnouncement();
+    void reopeningTellsNothingOfTheLastPractice();
     void darkThemeGivesADarkPanel();
 
 private:
@@ -267,6 +269,30 @@ void TestAccessibility::everyAnswerIsAnnounced()
     QCOMPARE(focus, (QList<QWidget *> {Form2->Edit1, Form2->Edit1}));
 }
 
+// The answer box is described by the question it is for, as one line: a
+// screen reader speaks a line break as the end of what it says. The
+// description follows each new question.
+void TestAccessibility::questionIsHeardWithTheAnswerBoxOnOneLine()
+{
+    const QStringList questions {"Past Tense of go", "Past Participle of go", "Plural of mouse"};
+    QStringList heard;
+    QStringList shown;
+    WhilePracticeIsOpen([&] {
+        // The questions after the first one come from a seed of the test's
+        // own, which asks three different ones.
+        SeedRandom(2);
+        for (int answer = 0; answer < 4; ++answer) {
+            heard << AccessibleText(Form2->Edit1, QAccessible::Description);
+            shown << spokenQuestion();
+            QTest::keyClick(Form2->Edit1, Qt::Key_Return);
+        }
+    });
+    QCOMPARE(QSet<QString>(shown.begin() + 1, shown.end()).size(), 3);
+    QCOMPARE(heard, shown);
+    for (const QString &question : std::as_const(heard))
+        QVERIFY2(questions.contains(question), qPrintable(question));
+}
+
 void TestAccessibility::announcingChangesNothingOnScreen()
 {
     QImage before;
@@ -286,26 +312,34 @@ void TestAccessibility::announcingChangesNothingOnScreen()
     QCOMPARE(widgetsAfter, widgetsBefore);
 }
 
-void TestAccessibility::reopeningForgetsTheLastAnnouncement()
+// Neither the notification nor the result panel's description says what
+// happened in the last practice.
+void TestAccessibility::reopeningTellsNothingOfTheLastPractice()
 {
     QStringList afterAnswer;
+    QString panelAfterAnswer;
     WhilePracticeIsOpen([&] {
         QTest::keyClick(Form2->Edit1, Qt::Key_Return);
         afterAnswer = showingNotifications();
+        panelAfterAnswer = AccessibleText(Form2->PaintBox1, QAccessible::Description);
     });
     QCOMPARE(afterAnswer.size(), 1);
+    QVERIFY2(panelAfterAnswer.startsWith("Wrong: "), qPrintable(panelAfterAnswer));
     // Closed, the practice window's notification shows no more.
     QCOMPARE(showingNotifications(), QStringList());
 
     // Opened again, it has nothing to say until the next answer, not even
     // to a screen reader that looks for hidden objects.
     QStringList onReopening;
+    QString panelOnReopening = "not read";
     WhilePracticeIsOpen([&] {
         for (QAccessibleInterface *notification : notifications())
             onReopening << notification->text(QAccessible::Name);
         onReopening.removeAll(QString());
+        panelOnReopening = AccessibleText(Form2->PaintBox1, QAccessible::Description);
     });
     QCOMPARE(onReopening, QStringList());
+    QCOMPARE(panelOnReopening, QString());
 }
 
 void TestAccessibility::darkThemeGivesADarkPanel()

@@ -335,6 +335,14 @@ void TestCommandLine::unreachableWindowSystemIsOneLine_data()
                                         << QByteArray("plexidor-english: cannot open platform 'nonsense'\n");
     QTest::newRow("-platform ''") << QStringList {"-platform", ""} << Variables {}
                                   << QByteArray("plexidor-english: cannot open platform ''\n");
+#ifdef Q_OS_LINUX
+    // Qt starts this one without a screen, and aborts at the first window.
+    // The device is named, so that a machine that has a framebuffer fails
+    // alike.
+    QTest::newRow("linuxfb without a framebuffer")
+        << QStringList {} << Variables {{"QT_QPA_PLATFORM", "linuxfb:fb=/dev/nonexistent-fb"}}
+        << QByteArray("plexidor-english: cannot open platform 'linuxfb:fb=/dev/nonexistent-fb'\n");
+#endif
 }
 
 void TestCommandLine::unreachableWindowSystemIsOneLine()

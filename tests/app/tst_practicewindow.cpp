@@ -45,6 +45,7 @@ private Q_SLOTS:
     void firstOpening();
     void enterAndOkAnswerAlike();
     void emptyAnswerIsWrong();
+    void answerIsJudgedAgainstTheQuestionShown();
     void repaintShowsTheChartAlone();
     void finishAndTheCloseButtonCloseAlike_data();
     void finishAndTheCloseButtonCloseAlike();
@@ -142,6 +143,44 @@ void TestPracticeWindow::emptyAnswerIsWrong()
         const PanelPixels pixels = panelPixels();
         QVERIFY(pixels.red > 5000 && pixels.textRed > 0); // "went" in red, the pie red
     });
+}
+
+// With a verb whose asked forms differ, the answer the shown question asks
+// for is right, and the other form wrong; judged against the question that
+// follows instead, some of them would not be.
+void TestPracticeWindow::answerIsJudgedAgainstTheQuestionShown()
+{
+    m_program.reset(); // before the next program is made
+    m_program = std::make_unique<ProgramInWordFolder>("go went gone\n", "", "");
+    QVERIFY(m_program->start());
+    QStringList asked;
+    QStringList heard;
+    WhilePracticeIsOpen([&] {
+        // The questions after the first one come from a seed of the test's
+        // own, which asks for both forms, one after the other too.
+        SeedRandom(2);
+        for (int answer = 1; answer <= 8; ++answer) {
+            const QString question = Form2->StaticText1->text();
+            asked << question;
+            const bool pastTense = question == "Past Tense of\ngo";
+            QVERIFY2(pastTense || question == "Past Participle of\ngo", qPrintable(question));
+            // Right on odd answers, the other form on even ones.
+            const bool right = answer % 2 == 1;
+            AnswerPractice(pastTense == right ? "went" : "gone", true);
+            heard << AccessibleText(Form2->PaintBox1, QAccessible::Description);
+        }
+    });
+    QCOMPARE(heard.size(), 8);
+    for (int i = 0; i < heard.size(); ++i) {
+        const bool right = i % 2 == 0;
+        const QString expected = asked[i].startsWith("Past Tense") ? "went" : "gone";
+        QCOMPARE(heard[i],
+            QString("%1: %2. %3 of %4 correct.").arg(right ? "Right" : "Wrong", expected).arg((i + 2) / 2).arg(i + 1));
+    }
+    int changes = 0;
+    for (int i = 2; i < asked.size(); ++i)
+        changes += asked[i] != asked[i - 1];
+    QVERIFY2(changes >= 2, "the seed asks too few different questions in turn to tell them apart");
 }
 
 void TestPracticeWindow::repaintShowsTheChartAlone()

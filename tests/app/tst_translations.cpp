@@ -5,6 +5,7 @@
 // right-to-left catalogue turning the windows round but not the grid.
 
 #include "app/Translations.h"
+#include "app/Wording.h"
 #include "fixtures/ProgramFixture.h"
 
 #include <QLibraryInfo>
@@ -20,6 +21,8 @@ private Q_SLOTS:
     void firstLanguageWithACatalogue_data();
     void firstLanguageWithACatalogue();
     void desktopLanguage();
+    void englishCountsInEnglish_data();
+    void englishCountsInEnglish();
     void windowsSpeakTheCatalogue();
     void qtSpeaksTheSameLanguage();
     void rightToLeftCatalogueMirrorsTheWindows();
@@ -79,6 +82,30 @@ void TestTranslations::desktopLanguage()
     if (!qEnvironmentVariableIsSet("PLEXIDOR_EXPECTED_LANGUAGE"))
         QSKIP("run with the desktop's languages set in the environment");
     QCOMPARE(LoadTranslations(), qEnvironmentVariable("PLEXIDOR_EXPECTED_LANGUAGE"));
+}
+
+// English says its counts through its own catalogue, since the source
+// texts cannot say both numbers: when the learner asks for English, and when
+// the program has no catalogue of the learner's languages; and not in the
+// language a catalogue installed before spoke.
+void TestTranslations::englishCountsInEnglish_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("English") << "en_US";
+    QTest::newRow("British English") << "en_GB";
+    QTest::newRow("a language without a catalogue") << "sw_KE";
+    QTest::newRow("a region without a catalogue") << "pt_PT";
+}
+
+void TestTranslations::englishCountsInEnglish()
+{
+    QFETCH(QString, locale);
+    QCOMPARE(LoadTranslations(QLocale(QLocale::German)), QString("de"));
+    QCOMPARE(QString::fromStdString(SearchAnnouncement(1)), QString("1 Wort gefunden"));
+
+    QCOMPARE(LoadTranslations(QLocale(locale)), QString());
+    QCOMPARE(QString::fromStdString(SearchAnnouncement(1)), QString("1 word found"));
+    QCOMPARE(QString::fromStdString(SearchAnnouncement(2)), QString("2 words found"));
 }
 
 void TestTranslations::windowsSpeakTheCatalogue()

@@ -4,8 +4,9 @@ role of a window, nothing inside one that claims to be a window, and after
 every answer a notification with the verdict, the score and the next question
 that becomes showing while the focus stays in the answer box; after every
 search, one with how many words were found while the focus stays in the
-search box; in the grid, the focus on the cell under the cursor, and each cell
-saying which form it holds; the question as the answer box's description."""
+search box, each as a new event, the same words again included; in the
+grid, the focus on the cell under the cursor, and each cell saying which form
+it holds; the question as the answer box's description."""
 
 import unittest
 
@@ -86,6 +87,22 @@ class TestScreenReader(DesktopTest):
             self.assertEqual(said[count - 1], heard)
             self.assertTrue(search_box.getState().contains(desktop.pyatspi.STATE_FOCUSED), f"after '{heard}'")
         self.assertEqual(len(announcements()), 4, "one announcement a search")
+
+    def test_every_announcement_becomes_showing_anew(self):
+        """A screen reader speaks a notification as it becomes showing: each
+        announcement hides the last one first, so that the second and the
+        third, the same words again, reach it as new as the first did."""
+        d = self.desktop
+        program = self.start_program(verbs=b"go went gone\nsee saw seen\n", nouns=b"mouse mice\n")
+        showing = self.listen(program, "object:state-changed:showing")
+
+        def notifications():
+            return [shown for shown, role, name in showing.received() if role == ROLE.NOTIFICATION]
+        d.keys(program, MAIN, "o")
+        for count in range(1, 4):  # "2 words found" each time
+            d.keys(program, MAIN, "Return")
+            wait_until(lambda: notifications().count(1) >= count, what=f"search {count} announced")
+        self.assertEqual(notifications(), [1, 0, 1, 0, 1])
 
     def test_each_cell_says_which_form_it_holds(self):
         program = self.start_program(verbs=b"go went gone\n", nouns=b"mouse mice\n", adjadv=b"good better best\n")

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 """A word from a Windows-1252 word file, as older lists are written, beside
 one from a UTF-8 file: both found by what is typed and the answer accepted,
-on a real desktop with real key presses."""
+on a real desktop with real key presses; files in UTF-16 and a very long
+line of UTF-8 listed as the text they are."""
 
 import unittest
 
@@ -63,6 +64,19 @@ class TestWordEncodings(DesktopTest):
             if asked_for_cafe and count >= 2:
                 break
         self.assertTrue(asked_for_cafe, "the drill never asked for the plural of café")
+
+    def test_utf16_files_and_a_long_line_of_utf8_are_listed_as_their_text(self):
+        """Files as Notepad saves "Unicode", little and big endian with the
+        byte-order mark, give their words; a line of 21850 euro signs in
+        UTF-8, longer than the parts the reader decides the encoding in,
+        gives 277 pieces of them and not a character of Windows-1252."""
+        program = self.start_program(verbs="\ufeffgo went gone\r\n".encode("utf-16-be"),
+                                     nouns="\ufeffcafé cafés\r\nmouse mice\r\n".encode("utf-16-le"),
+                                     adjadv="€".encode() * 21850 + b"\n")
+        rows = self.grid_rows(program)
+        # Ordered by their bytes: a piece that is the start of another first.
+        self.assertEqual(rows[:3], ["café", "go", "mouse"])
+        self.assertEqual(rows[3:], ["€" * 46] + ["€" * 79] * 276)
 
 
 if __name__ == "__main__":

@@ -117,6 +117,16 @@ echo "== cpack -G DEB"
 "$cpack" -G DEB --config "$build_dir/CPackConfig.cmake" -B "$work/cpack" >"$work/cpack.log" 2>&1 \
     || { cat "$work/cpack.log"; fail "cpack failed"; exit 1; }
 debs=("$work"/cpack/*.deb)
+
+echo "== cpack -G DEB where dpkg-shlibdeps is not found"
+# CPack itself would only warn, and make a package that depends on the font
+# alone. The search for programs is kept from every folder, as on a machine
+# without dpkg-dev.
+if "$cpack" -G DEB --config "$build_dir/CPackConfig.cmake" -B "$work/cpack-without" \
+    -D CMAKE_FIND_USE_SYSTEM_ENVIRONMENT_PATH=OFF -D CMAKE_FIND_USE_CMAKE_SYSTEM_PATH=OFF >"$work/cpack-without.log" 2>&1; then
+    fail "cpack made a package without dpkg-shlibdeps: $(find "$work/cpack-without" -name '*.deb' -printf '%f ')"
+fi
+grep -q "dpkg-shlibdeps is not installed" "$work/cpack-without.log" || { cat "$work/cpack-without.log"; fail "cpack did not say why it made no package"; }
 if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
     fail "expected one package, got: ${debs[*]}"
     exit 1
@@ -191,6 +201,10 @@ exec_line=$(desktop_value "$entry" Exec)
     || fail "Exec=$exec_line is not the package's /usr/bin/plexidor-english"
 wm_class=$(desktop_value "$entry" StartupWMClass)
 [ "$wm_class" = "$(basename "$exec_line")" ] || fail "StartupWMClass=$wm_class is not the program's class"
+
+# The installed program looks for its libraries nowhere it is started, as
+# the built one does not.
+bash "$(dirname "$0")/../binaries/check_runpaths.sh" "$prefix" "$root" || fail "a library path reaches the working directory"
 
 echo "== the entry and the metainfo in the program's languages"
 # Every language of packaging/po/LINGUAS says what the program is and does in

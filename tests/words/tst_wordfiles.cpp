@@ -6,7 +6,10 @@
 #include "words/WordFiles.h"
 #include "words/WordSearch.h"
 
+#include <QStringEncoder>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -32,6 +35,27 @@ bool readNounFile(const QByteArray &bytes)
     const ReadOutcome outcome = AppendWordEntries(file, Noun);
     std::fclose(file);
     return outcome == ReadOutcome::EndOfFile;
+}
+
+// The text in UTF-16 of that byte order, after its byte-order mark or
+// without one.
+QByteArray utf16(const QString &text, QStringConverter::Encoding encoding, bool mark)
+{
+    QStringEncoder encoder(encoding, mark ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+    return encoder(text);
+}
+
+// The entries of one line without spaces, longer than a piece: a piece of
+// 79 characters at a time, the last one shorter.
+QStringList pieceEntries(const QString &line)
+{
+    const QList<uint> characters = line.toUcs4();
+    QStringList entries;
+    for (qsizetype at = 0; at < characters.size(); at += 79) {
+        const qsizetype length = std::min<qsizetype>(79, characters.size() - at);
+        entries << QString::fromUcs4(reinterpret_cast<const char32_t *>(characters.constData() + at), length) + u"||"_s;
+    }
+    return entries;
 }
 
 } // namespace
@@ -170,6 +194,38 @@ void TestWordFiles::encodings_data()
                                                              << QStringList {e79 + "||", u"é||"_s};
     QTest::newRow("a form at a piece's edge, UTF-8") << QByteArray(78, 'x') + eAcuteUtf8 + "\xc3\xa9t\xc3\xa9 b\n"
                                                      << QStringList {QString(78, u'x') + u"é||"_s, u"été|b|"_s};
+    // A line past 64 KiB is judged in parts, each of whole characters: the
+    // first part of these ends inside a character of three and of four bytes.
+    QTest::newRow("21850 characters of three bytes, UTF-8") << QByteArray("\xe2\x82\xac").repeated(21850) + "\n"
+                                                            << pieceEntries(u"€"_s.repeated(21850));
+    QTest::newRow("16500 characters of four bytes after one of one, UTF-8")
+        << "x" + QByteArray("\xf0\x9f\x98\x80").repeated(16500) + "\n"
+        << pieceEntries(u"x"_s + u"\U0001F600"_s.repeated(16500));
+
+    // UTF-16 as Windows' Notepad saves "Unicode" (little endian, with its
+    // mark) and "Unicode big endian"; CR LF line ends like LF.
+    const QString lines = u"café cafés\r\nmouse mice\r\n"_s;
+    const QStringList entries {u"café|cafés|"_s, u"mouse|mice|"_s};
+    QTest::newRow("UTF-16 little endian with its mark") << utf16(lines, QStringConverter::Utf16LE, true) << entries;
+    QTest::newRow("UTF-16 big endian with its mark") << utf16(lines, QStringConverter::Utf16BE, true) << entries;
+    // Without a mark: told by the zero bytes of two ASCII characters.
+    QTest::newRow("UTF-16 little endian without a mark") << utf16(lines, QStringConverter::Utf16LE, false) << entries;
+    QTest::newRow("UTF-16 big endian without a mark") << utf16(lines, QStringConverter::Utf16BE, false) << entries;
+    QTest::newRow("a zero byte after one letter is no UTF-16") << QByteArray("a\0b c\n", 6) << QStringList {u"a||"_s};
+    QTest::newRow("UTF-16's mark alone") << QByteArray("\xff\xfe") << QStringList {};
+    QTest::newRow("UTF-16: a pair of surrogates is one character") << utf16(QString(78, u'x') + u"\U0001F600y z\n"_s,
+        QStringConverter::Utf16LE, true) << QStringList {QString(78, u'x') + u"\U0001F600||"_s, u"y|z|"_s};
+    QTest::newRow("UTF-16: a surrogate without its partner")
+        << QByteArray::fromHex("fffe 6100 00d8 6200 00dc 6300 00d8") << QStringList {u"a\ufffdb\ufffdc\ufffd||"_s};
+    QTest::newRow("UTF-16: a last odd byte") << QByteArray("\xfe\xff\0a\0b\0", 7) << QStringList {u"ab\ufffd||"_s};
+    // Ctrl-Z and the zero byte end a UTF-16 file as characters, not as bytes:
+    // Ě is 1A 01.
+    QTest::newRow("UTF-16: Ctrl-Z ends the file, Ě does not")
+        << utf16(u"\u011a x\n\u001a y\n"_s, QStringConverter::Utf16LE, true) << QStringList {u"Ě|x|"_s};
+    QTest::newRow("UTF-16: a zero at a piece's start ends the file")
+        << utf16(u"a\n\u0000b\nc\n"_s, QStringConverter::Utf16BE, true) << QStringList {u"a||"_s};
+    QTest::newRow("UTF-16: a zero mid-line cuts the piece")
+        << utf16(u"ab\u0000cd ef\ngh\n"_s, QStringConverter::Utf16LE, false) << QStringList {u"ab||"_s, u"gh||"_s};
 }
 
 void TestWordFiles::encodings()
