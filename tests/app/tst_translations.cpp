@@ -101,11 +101,11 @@ void TestTranslations::englishCountsInEnglish()
 {
     QFETCH(QString, locale);
     QCOMPARE(LoadTranslations(QLocale(QLocale::German)), QString("de"));
-    QCOMPARE(QString::fromStdString(SearchAnnouncement(1)), QString("1 Wort gefunden"));
+    QCOMPARE(SearchAnnouncement(1), QString("1 Wort gefunden"));
 
     QCOMPARE(LoadTranslations(QLocale(locale)), QString());
-    QCOMPARE(QString::fromStdString(SearchAnnouncement(1)), QString("1 word found"));
-    QCOMPARE(QString::fromStdString(SearchAnnouncement(2)), QString("2 words found"));
+    QCOMPARE(SearchAnnouncement(1), QString("1 word found"));
+    QCOMPARE(SearchAnnouncement(2), QString("2 words found"));
 }
 
 void TestTranslations::windowsSpeakTheCatalogue()
