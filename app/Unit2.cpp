@@ -41,9 +41,10 @@ void TForm2::FormActivate(TObject *)
 
 void TForm2::Button1Click(TObject *)
 {
-    const AnswerResult result = CheckAnswer(Edit1->Text);
+    const Text answer = Edit1->Text;
+    const AnswerResult result = CheckAnswer(answer);
     const TColor color = result.correct ? clGreen : clRed;
-    DrawFeedback(PaintBox1->Canvas, result.feedbackText, color);
+    DrawFeedback(PaintBox1->Canvas, FeedbackToShow(PaintBox1->Canvas, result, answer), color);
     DrawScoreChart(PaintBox1->Canvas);
     // The panel speaks only in colour and shape; say it in words too.
     DescribeToScreenReaders(PaintBox1, DescribeResult(result));
