@@ -62,8 +62,8 @@ QStringList shownTexts(TCanvas *canvas, QStringList &shortened)
         for (int form = 1; form <= (noun ? 1 : 2); ++form) {
             const Text &slot = WordTable[word].forms[form];
             const std::size_t slash = slot.find('/');
-            for (const Text &answer : {Text(), slot.substr(0, slash),
-                     slash == Text::npos ? Text() : slot.substr(slash + 1)}) {
+            for (const Text &answer :
+                {Text(), slot.substr(0, slash), slash == Text::npos ? Text() : slot.substr(slash + 1)}) {
                 PracticeState.currentWord = word;
                 PracticeState.askedForm = form;
                 const AnswerResult result = CheckAnswer(answer);
@@ -108,7 +108,8 @@ void TestShippedAnswers::everyRightAnswerIsDrawnWhole()
         QSKIP(qPrintable(QStringLiteral("%1 is not installed here").arg(ownFont)));
 
     WordFolder folder;
-    for (const QString &name : {QStringLiteral("verbs.pxd"), QStringLiteral("nouns.pxd"), QStringLiteral("adjadv.pxd")}) {
+    for (const QString &name :
+        {QStringLiteral("verbs.pxd"), QStringLiteral("nouns.pxd"), QStringLiteral("adjadv.pxd")}) {
         const QByteArray list = shippedList(name);
         QVERIFY2(!list.isEmpty(), qPrintable(name));
         QVERIFY(folder.write(name, list));
