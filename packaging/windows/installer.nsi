@@ -90,11 +90,29 @@ FunctionEnd
 !insertmacro CHECK_NOT_RUNNING ""
 !insertmacro CHECK_NOT_RUNNING "un."
 
+; The language the installer speaks where Windows' has no texts of its own,
+; as the program chooses it (app/Translations.cpp). NSIS would take any
+; language of the same primary language: that gives Portuguese of Portugal
+; (2070) the Brazilian texts, which is named here so that it stays so, but
+; also the simplified Chinese texts to traditional Chinese (Taiwan 1028,
+; Hong Kong 3076, Macau 5124), to which the program speaks English.
+!macro NEAREST_LANGUAGE
+    ${If} $LANGUAGE = 2070
+        StrCpy $LANGUAGE ${LANG_PORTUGUESEBR}
+    ${ElseIf} $LANGUAGE = 1028
+    ${OrIf} $LANGUAGE = 3076
+    ${OrIf} $LANGUAGE = 5124
+        StrCpy $LANGUAGE ${LANG_ENGLISH}
+    ${EndIf}
+!macroend
+
 Function .onInit
+    !insertmacro NEAREST_LANGUAGE
     Call CheckNotRunning
 FunctionEnd
 
 Function un.onInit
+    !insertmacro NEAREST_LANGUAGE
     Call un.CheckNotRunning
 FunctionEnd
 
