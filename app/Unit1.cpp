@@ -9,15 +9,49 @@
 #include "words/WordSearch.h"
 #include "words/WordTable.h"
 
+#include "vcl/GridCellDelegate.h"
+
 #include <QCoreApplication>
+#include <QFontMetrics>
+
+#include <algorithm>
 
 TForm1 *Form1 = nullptr;
+
+namespace {
+
+// The grid's row height for the program's own texts in it (the kind column,
+// "No words found"): the designed one, unless a text's letters would then
+// touch the line above the row or reach below the row. The Latin letters of
+// the designed font leave a row of pixels free above them; the Han
+// characters of a CJK font stand a pixel higher than the font's ascent, so
+// the rows grow, which moves the text down with them, until they have that
+// room too. The English words' rows are the same height: one height for all.
+int RowHeightFor(const QFont &font, int designed, const QStringList &texts)
+{
+    const QFontMetrics metrics(font);
+    for (int height = designed; height < designed + metrics.height(); ++height) {
+        const int baseline = TextBaseline(0, height, metrics.ascent(), metrics.descent());
+        const bool room = std::all_of(texts.begin(), texts.end(), [&](const QString &text) {
+            const QRect ink = metrics.tightBoundingRect(text);
+            return baseline + ink.top() >= 1 && baseline + ink.bottom() <= height - 1;
+        });
+        if (room)
+            return height;
+    }
+    return designed;
+}
+
+} // namespace
 
 TForm1::TForm1(QWidget *owner)
     : TForm(owner)
 {
     setupUi(this);
     Loaded();
+    StringGrid1->DefaultRowHeight = RowHeightFor(StringGrid1->font(), StringGrid1->DefaultRowHeight,
+        {ToDisplayString(KindName(Verb)), ToDisplayString(KindName(Noun)), ToDisplayString(KindName(AdjectiveAdverb)),
+            ToDisplayString(NoWordsFound())});
     OnActivate = [this](TObject *sender) { FormActivate(sender); };
     Edit1->OnKeyPress = [this](TObject *sender, char &key) { Edit1KeyPress(sender, key); };
     Button1->OnClick = [this](TObject *sender) { Button1Click(sender); };

@@ -158,6 +158,37 @@ QStringList gridCuts()
     return cuts;
 }
 
+// The program's own texts in the grid (the kind column of the first row, or
+// the one row of a search that found nothing) have a row of pixels free of
+// ink at the top of their cell, below the line above it: the rows are as tall
+// as the language's script needs.
+QStringList gridTextsWithoutRoom()
+{
+    QStringList cramped;
+    TStringGrid *grid = Form1->StringGrid1;
+    const bool found = grid->RowCount > 1 || !std::string(grid->Cells[1][0]).empty();
+    for (int col : found ? QList<int> {3} : QList<int> {0}) {
+        const QString text = QString::fromStdString(grid->Cells[col][0]);
+        const QRect cell = grid->visualRect(grid->model()->index(0, col)).adjusted(0, 0, -1, -1);
+        const QImage image = grid->viewport()->grab(cell).toImage();
+        // The cell's own colour is that of most of its pixels.
+        QHash<QRgb, int> counts;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ++counts[image.pixel(x, y)];
+        const QRgb face = std::max_element(
+            counts.constKeyValueBegin(), counts.constKeyValueEnd(), [](const auto &a, const auto &b) {
+                return a.second < b.second;
+            })->first;
+        int inked = 0;
+        for (int x = 0; x < image.width(); ++x)
+            inked += image.pixel(x, 0) != face ? 1 : 0;
+        if (inked > 0)
+            cramped << QStringLiteral("the grid's \"%1\" has ink in its cell's top row").arg(text);
+    }
+    return cramped;
+}
+
 // The controls the two forms' descriptions name, in the order they were
 // made, panels and their controls alike.
 QList<QWidget *> designedControls()
@@ -271,12 +302,12 @@ void TestLayout::everyTextFits()
     // nothing) must fit them, as the languages' own and the usual
     // pseudo-language's do.
     const bool gridToo = lengthening <= 0.4;
-    QStringList cuts = cutsOf(Form1) + (gridToo ? gridCuts() : QStringList());
+    QStringList cuts = cutsOf(Form1) + (gridToo ? gridCuts() + gridTextsWithoutRoom() : QStringList());
     Form1->Edit1->Text = "zzz";
     QTest::mouseClick(Form1->Button1, Qt::LeftButton);
     QCOMPARE(Form1->StringGrid1->RowCount, 1);
     if (gridToo)
-        cuts += gridCuts();
+        cuts += gridCuts() + gridTextsWithoutRoom();
     QTest::mouseClick(Form1->Button4, Qt::LeftButton); // Help
     QTest::mouseClick(Form1->Button3, Qt::LeftButton); // About
     QTRY_COMPARE(boxes.captions.size(), 4);
