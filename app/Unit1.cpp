@@ -110,13 +110,17 @@ void ShowWordRow(int index, int row)
 void TForm1::showMatches(const std::vector<int> &matches)
 {
     if (matches.empty()) {
+        // The message stands in the cell nearest the search box: the first
+        // in a window read from the left, the last in one read from the
+        // right, where the reader's eye comes from the search box and the
+        // text starts. The grid's columns run from the left in every
+        // language, since it is a table of English words.
+        const int messageCol = isRightToLeft() ? 3 : 0;
         StringGrid1->RowCount = 1;
-        StringGrid1->Cells[0][0] = NoWordsFound();
-        StringGrid1->Cells[1][0] = "";
-        StringGrid1->Cells[2][0] = "";
-        StringGrid1->Cells[3][0] = "";
-        for (int col = 0; col < 4; ++col)
+        for (int col = 0; col < 4; ++col) {
+            StringGrid1->Cells[col][0] = col == messageCol ? NoWordsFound() : "";
             StringGrid1->setCellDescription(col, 0, "");
+        }
     } else {
         StringGrid1->RowCount = static_cast<int>(matches.size());
         for (std::size_t row = 0; row < matches.size(); ++row)

@@ -329,6 +329,17 @@ void TestLayout::everyTextFits()
                  Question {AdjectiveAdverb, 1, {}}, Question {AdjectiveAdverb, 2, {}}}) {
             Form2->StaticText1->Caption = QuestionText({question.kind, question.form, kLongWord.toStdString()});
             cuts += cutsOf(Form2);
+            // The English word stands just above the answer box, as in the
+            // design (the box's last line is that word's), even where the
+            // box grew for a longer prompt than this one: no empty line
+            // between them.
+            const QImage drawn = Form2->StaticText1->grab().toImage();
+            const QRect ink = InkBounds(drawn, drawn.pixelColor(0, 0));
+            const qreal line = Form2->StaticText1->fontMetrics().lineSpacing() * drawn.devicePixelRatio();
+            if (ink.isEmpty() || drawn.height() - 1 - ink.bottom() >= line) {
+                cuts << QStringLiteral("the question \"%1\" leaves an empty line above the answer box")
+                            .arg(Form2->StaticText1->text());
+            }
         }
         // The verdict is the English answer, centred on the panel as it
         // stands: the longest one shipped fits between its edges.
@@ -389,6 +400,13 @@ void TestLayout::rightToLeftMirrorsTheWindows()
     // The grid's columns still run from the left.
     TStringGrid *grid = Form1->StringGrid1;
     QVERIFY(grid->visualRect(grid->model()->index(0, 0)).left() < grid->visualRect(grid->model()->index(0, 1)).left());
+
+    // A search that finds nothing says so in the cell nearest the search
+    // box, the last one of the row.
+    Form1->Edit1->Text = "zzz";
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QCOMPARE(QString::fromStdString(grid->Cells[3][0]), QString::fromStdString(NoWordsFound()));
+    QCOMPARE(std::string(grid->Cells[0][0]), std::string());
 
     WhilePracticeIsOpen([] {
         QCOMPARE(cutsOf(Form2), QStringList());
