@@ -70,7 +70,11 @@ QStringList shownTexts(TCanvas *canvas, QStringList &shortened)
                 const Text shown = FeedbackToShow(canvas, result, answer);
                 texts << ToDisplayString(shown);
                 if (shown != result.feedbackText)
-                    shortened << ToDisplayString(result.feedbackText).trimmed() + " as " + ToDisplayString(shown);
+                    shortened << QStringLiteral("\"%1\" (%2 pixels) as \"%3\" (%4)")
+                                     .arg(ToDisplayString(result.feedbackText))
+                                     .arg(canvas->TextWidth(result.feedbackText))
+                                     .arg(ToDisplayString(shown))
+                                     .arg(canvas->TextWidth(shown));
             }
         }
     }
