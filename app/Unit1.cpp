@@ -4,12 +4,11 @@
 #include "app/Unit2.h"
 #include "app/Wording.h"
 #include "vcl/Accessibility.h"
+#include "vcl/GridCellDelegate.h"
 #include "vcl/Text.h"
 #include "words/WordFiles.h"
 #include "words/WordSearch.h"
 #include "words/WordTable.h"
-
-#include "vcl/GridCellDelegate.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -24,10 +23,12 @@ namespace {
 // "No words found"): the designed one, unless a text's letters would then
 // touch the line above the row or reach below the row. The Latin letters of
 // the designed font leave a row of pixels free above them; the Han
-// characters of a CJK font stand a pixel higher than the font's ascent, so
-// the rows grow, which moves the text down with them, until they have that
-// room too. The English words' rows are the same height: one height for all.
-int RowHeightFor(const QFont &font, int designed, const QStringList &texts)
+// characters of a CJK font stand a pixel higher than the designed font's
+// ascent, and Devanagari's headline and Arabic's marks above the letters as
+// high or higher, so the rows grow, which moves the text down with them,
+// until they have that room too. The English words' rows are the same
+// height: the grid has one height for all.
+int rowHeightFor(const QFont &font, int designed, const QStringList &texts)
 {
     const QFontMetrics metrics(font);
     for (int height = designed; height < designed + metrics.height(); ++height) {
@@ -49,7 +50,7 @@ TForm1::TForm1(QWidget *owner)
 {
     setupUi(this);
     Loaded();
-    StringGrid1->DefaultRowHeight = RowHeightFor(StringGrid1->font(), StringGrid1->DefaultRowHeight,
+    StringGrid1->DefaultRowHeight = rowHeightFor(StringGrid1->font(), StringGrid1->DefaultRowHeight,
         {ToDisplayString(KindName(Verb)), ToDisplayString(KindName(Noun)), ToDisplayString(KindName(AdjectiveAdverb)),
             ToDisplayString(NoWordsFound())});
     OnActivate = [this](TObject *sender) { FormActivate(sender); };
