@@ -91,17 +91,19 @@ FunctionEnd
 !insertmacro CHECK_NOT_RUNNING "un."
 
 ; The language the installer speaks where Windows' has no texts of its own,
-; as the program chooses it (app/Translations.cpp). NSIS would take any
-; language of the same primary language: that gives Portuguese of Portugal
-; (2070) the Brazilian texts, which is named here so that it stays so, but
-; also the simplified Chinese texts to traditional Chinese (Taiwan 1028,
-; Hong Kong 3076, Macau 5124), to which the program speaks English.
+; as the program chooses it (app/Translations.cpp). NSIS takes any language
+; of the same primary language, and says in $LANGUAGE the one it took, so
+; Windows' own is asked for here: Portuguese of Portugal (2070) is given the
+; Brazilian texts by name, so that it stays so, and traditional Chinese
+; (Taiwan 1028, Hong Kong 3076, Macau 5124), which that match would give the
+; simplified Chinese texts, English, as the program does.
 !macro NEAREST_LANGUAGE
-    ${If} $LANGUAGE = 2070
+    System::Call 'kernel32::GetUserDefaultUILanguage() i .r0'
+    ${If} $0 = 2070
         StrCpy $LANGUAGE ${LANG_PORTUGUESEBR}
-    ${ElseIf} $LANGUAGE = 1028
-    ${OrIf} $LANGUAGE = 3076
-    ${OrIf} $LANGUAGE = 5124
+    ${ElseIf} $0 = 1028
+    ${OrIf} $0 = 3076
+    ${OrIf} $0 = 5124
         StrCpy $LANGUAGE ${LANG_ENGLISH}
     ${EndIf}
 !macroend
