@@ -8,7 +8,6 @@
 // platform. The lists are built into the test, so that it reads the same
 // files wherever it runs.
 
-#include "app/Platform.h"
 #include "app/ResultPanel.h"
 #include "fixtures/ProgramFixture.h"
 #include "practice/Practice.h"
@@ -18,7 +17,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFontDatabase>
 
 namespace {
 
@@ -106,10 +104,10 @@ void TestShippedAnswers::everyRightAnswerIsDrawnWhole_data()
 
 void TestShippedAnswers::everyRightAnswerIsDrawnWhole()
 {
+    // Measured in every language even where its own font is missing (Wine
+    // has none of Windows'): the answers' Latin letters come from the
+    // windows' designed font first, whatever the language's font.
     QFETCH(QString, language);
-    const QString ownFont = LanguageFontFor(language);
-    if (!ownFont.isEmpty() && !QFontDatabase::hasFamily(ownFont))
-        QSKIP(qPrintable(QStringLiteral("%1 is not installed here").arg(ownFont)));
 
     WordFolder folder;
     for (const QString &name :
