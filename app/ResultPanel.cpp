@@ -2,6 +2,7 @@
 #include "app/ResultPanel.h"
 
 #include "practice/Practice.h"
+#include "vcl/Text.h"
 
 #include <cmath>
 #include <numbers>
@@ -18,10 +19,21 @@ constexpr int kWedgeStartX = 66, kWedgeStartY = 0;
 
 constexpr int kFeedbackTop = 107;
 
+// The box DrawFeedback clears: all but a margin of 2 pixels.
+constexpr int kClearLeft = 2, kClearTop = 2, kClearRight = 133, kClearBottom = 123;
+
 // The feedback text's left edge, for a text textWidth pixels wide.
 int feedbackTextLeft(int textWidth)
 {
     return kCentreX - textWidth / 2;
+}
+
+// Whether a text textWidth pixels wide, drawn where DrawFeedback draws it,
+// stays inside its clearing box, so that the next answer clears it all.
+bool feedbackFits(int textWidth)
+{
+    const int left = feedbackTextLeft(textWidth);
+    return left >= kClearLeft && left + textWidth <= kClearRight;
 }
 
 } // namespace
@@ -39,11 +51,23 @@ void DrawFeedback(TCanvas *canvas, const QString &text, TColor color)
 {
     canvas->Brush.Color = clBtnFace;
     canvas->Pen.Color = clBtnFace;
-    canvas->Rectangle(2, 2, 133, 123);
+    canvas->Rectangle(kClearLeft, kClearTop, kClearRight, kClearBottom);
     const int width = canvas->TextWidth(text);
     canvas->Font.Color = color;
     // The brush is still the button face, so the text's cell matches the panel.
     canvas->TextOut(feedbackTextLeft(width), kFeedbackTop, text);
+}
+
+QString FeedbackToShow(TCanvas *canvas, const AnswerResult &result, const Text &answer)
+{
+    const QString whole = ToDisplayString(result.feedbackText);
+    if (feedbackFits(canvas->TextWidth(whole)) || result.expectedSecond.empty())
+        return whole;
+    const QString pair = ToDisplayString(result.expectedFirst + ", " + result.expectedSecond);
+    if (feedbackFits(canvas->TextWidth(pair)))
+        return pair;
+    const bool typedSecond = result.correct && answer == result.expectedSecond;
+    return ToDisplayString(typedSecond ? result.expectedSecond : result.expectedFirst);
 }
 
 void DrawScoreChart(TCanvas *canvas)

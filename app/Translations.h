@@ -4,7 +4,9 @@
 // The language the program speaks: the first of the user's languages, in
 // their order, that the program has a catalogue for; a regional variant with
 // no catalogue of its own takes its language's (es_MX speaks es, while pt_BR
-// has its own). With none, the program speaks English, its source language.
+// has its own), or the nearest one its learners read (pt_PT speaks pt_BR,
+// zh_SG zh_CN; app/Translations.cpp says which and why). With none, the
+// program speaks English, its source language.
 //
 // The program's catalogues are compiled into it; Qt's own (the message
 // boxes' buttons, the edit box's menu) are loaded in the same language from

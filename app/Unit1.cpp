@@ -4,20 +4,54 @@
 #include "app/Unit2.h"
 #include "app/Wording.h"
 #include "vcl/Accessibility.h"
+#include "vcl/GridCellDelegate.h"
 #include "vcl/Text.h"
 #include "words/WordFiles.h"
 #include "words/WordSearch.h"
 #include "words/WordTable.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
+
+#include <algorithm>
 
 TForm1 *Form1 = nullptr;
+
+namespace {
+
+// The grid's row height for the program's own texts in it (the kind column,
+// "No words found"): the designed one, unless a text's letters would then
+// touch the line above the row or reach below the row. The Latin letters of
+// the designed font leave a row of pixels free above them; the Han
+// characters of a CJK font stand a pixel higher than the designed font's
+// ascent, and Devanagari's headline and Arabic's marks above the letters as
+// high or higher, so the rows grow, which moves the text down with them,
+// until they have that room too. The English words' rows are the same
+// height: the grid has one height for all.
+int rowHeightFor(const QFont &font, int designed, const QStringList &texts)
+{
+    const QFontMetrics metrics(font);
+    for (int height = designed; height < designed + metrics.height(); ++height) {
+        const int baseline = TextBaseline(0, height, metrics.ascent(), metrics.descent());
+        const bool room = std::all_of(texts.begin(), texts.end(), [&](const QString &text) {
+            const QRect ink = metrics.tightBoundingRect(text);
+            return baseline + ink.top() >= 1 && baseline + ink.bottom() <= height - 1;
+        });
+        if (room)
+            return height;
+    }
+    return designed;
+}
+
+} // namespace
 
 TForm1::TForm1(QWidget *owner)
     : TForm(owner)
 {
     setupUi(this);
     Loaded();
+    StringGrid1->setDefaultRowHeight(rowHeightFor(StringGrid1->font(), StringGrid1->defaultRowHeight(),
+        {KindName(Verb), KindName(Noun), KindName(AdjectiveAdverb), NoWordsFound()}));
     OnActivate = [this](TObject *sender) { FormActivate(sender); };
     Edit1->OnKeyPress = [this](TObject *sender, char &key) { Edit1KeyPress(sender, key); };
     Button1->OnClick = [this](TObject *sender) { Button1Click(sender); };
@@ -77,13 +111,17 @@ void ShowWordRow(int index, int row)
 void TForm1::showMatches(const std::vector<int> &matches)
 {
     if (matches.empty()) {
+        // The message stands in the cell nearest the search box: the first
+        // in a window read from the left, the last in one read from the
+        // right, where the reader's eye comes from the search box and the
+        // text starts. The grid's columns run from the left in every
+        // language, since it is a table of English words.
+        const int messageCol = isRightToLeft() ? 3 : 0;
         StringGrid1->RowCount = 1;
-        StringGrid1->Cells[0][0] = NoWordsFound();
-        StringGrid1->Cells[1][0] = QString();
-        StringGrid1->Cells[2][0] = QString();
-        StringGrid1->Cells[3][0] = QString();
-        for (int col = 0; col < 4; ++col)
+        for (int col = 0; col < 4; ++col) {
+            StringGrid1->Cells[col][0] = col == messageCol ? NoWordsFound() : QString();
             StringGrid1->setCellDescription(col, 0, QString());
+        }
     } else {
         StringGrid1->RowCount = static_cast<int>(matches.size());
         for (std::size_t row = 0; row < matches.size(); ++row)

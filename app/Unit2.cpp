@@ -25,11 +25,18 @@ TForm2::TForm2(QWidget *owner)
     // question before the first is asked, so that the window keeps its size
     // while the practice runs. The English word, which stands on a line of
     // its own below the prompt, is not measured: it has the designed width.
+    const int designedHeight = StaticText1->height();
     for (const Question &question : {Question {Verb, 1, {}}, Question {Verb, 2, {}}, Question {Noun, 1, {}},
              Question {AdjectiveAdverb, 1, {}}, Question {AdjectiveAdverb, 2, {}}}) {
         StaticText1->Caption = QuestionText(question);
         FitToText();
     }
+    // Grown for the longest prompt, the box leaves the shorter ones a line
+    // empty; it goes above the question rather than between the English
+    // word and the answer box it is answered in. A box that did not grow
+    // (English) is as designed, its text at the top.
+    if (StaticText1->height() > designedHeight)
+        StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
 }
 
 void TForm2::FormActivate(TObject *)
@@ -42,9 +49,10 @@ void TForm2::FormActivate(TObject *)
 
 void TForm2::Button1Click(TObject *)
 {
-    const AnswerResult result = CheckAnswer(FromTypedString(Edit1->Text));
+    const Text answer = FromTypedString(Edit1->Text);
+    const AnswerResult result = CheckAnswer(answer);
     const TColor color = result.correct ? clGreen : clRed;
-    DrawFeedback(PaintBox1->Canvas, ToDisplayString(result.feedbackText), color);
+    DrawFeedback(PaintBox1->Canvas, FeedbackToShow(PaintBox1->Canvas, result, answer), color);
     DrawScoreChart(PaintBox1->Canvas);
     // The panel speaks only in colour and shape; say it in words too.
     DescribeToScreenReaders(PaintBox1, DescribeResult(result));

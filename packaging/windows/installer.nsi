@@ -90,11 +90,31 @@ FunctionEnd
 !insertmacro CHECK_NOT_RUNNING ""
 !insertmacro CHECK_NOT_RUNNING "un."
 
+; The language the installer speaks where Windows' has no texts of its own,
+; as the program chooses it (app/Translations.cpp). NSIS takes any language
+; of the same primary language, and says in $LANGUAGE the one it took, so
+; Windows' own is asked for here: Portuguese of Portugal (2070) is given the
+; Brazilian texts by name, so that it stays so, and traditional Chinese
+; (Taiwan 1028, Hong Kong 3076, Macau 5124), which that match would give the
+; simplified Chinese texts, English, as the program does.
+!macro NEAREST_LANGUAGE
+    System::Call 'kernel32::GetUserDefaultUILanguage() i .r0'
+    ${If} $0 = 2070
+        StrCpy $LANGUAGE ${LANG_PORTUGUESEBR}
+    ${ElseIf} $0 = 1028
+    ${OrIf} $0 = 3076
+    ${OrIf} $0 = 5124
+        StrCpy $LANGUAGE ${LANG_ENGLISH}
+    ${EndIf}
+!macroend
+
 Function .onInit
+    !insertmacro NEAREST_LANGUAGE
     Call CheckNotRunning
 FunctionEnd
 
 Function un.onInit
+    !insertmacro NEAREST_LANGUAGE
     Call un.CheckNotRunning
 FunctionEnd
 

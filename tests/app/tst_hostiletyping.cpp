@@ -39,9 +39,10 @@ private:
 
 void TestHostileTyping::init()
 {
-    // The noun's plural has a second form of 70 characters (a word line
-    // holds fewer than 79), so its feedback is far wider than the panel.
-    m_program = std::make_unique<ProgramInWordFolder>("", "wide w/" + QByteArray(70, 'W') + "\n", "");
+    // The noun's plural is one form of 70 characters (a word line holds
+    // fewer than 79), so its feedback is far wider than the panel. (Of two
+    // accepted spellings too wide, the panel shows one: tst_resultpanel.)
+    m_program = std::make_unique<ProgramInWordFolder>("", "wide " + QByteArray(70, 'W') + "\n", "");
     QVERIFY(m_program->start());
 }
 

@@ -158,6 +158,37 @@ QStringList gridCuts()
     return cuts;
 }
 
+// The program's own texts in the grid (the kind column of the first row, or
+// the one row of a search that found nothing) have a row of pixels free of
+// ink at the top of their cell, below the line above it: the rows are as tall
+// as the language's script needs.
+QStringList gridTextsWithoutRoom()
+{
+    QStringList cramped;
+    TStringGrid *grid = Form1->StringGrid1;
+    const bool found = grid->RowCount > 1 || !QString(grid->Cells[1][0]).isEmpty();
+    for (int col : found ? QList<int> {3} : QList<int> {0}) {
+        const QString text = grid->Cells[col][0];
+        const QRect cell = grid->visualRect(grid->model()->index(0, col)).adjusted(0, 0, -1, -1);
+        const QImage image = grid->viewport()->grab(cell).toImage();
+        // The cell's own colour is that of most of its pixels.
+        QHash<QRgb, int> counts;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ++counts[image.pixel(x, y)];
+        const QRgb face = std::max_element(
+            counts.constKeyValueBegin(), counts.constKeyValueEnd(), [](const auto &a, const auto &b) {
+                return a.second < b.second;
+            })->first;
+        int inked = 0;
+        for (int x = 0; x < image.width(); ++x)
+            inked += image.pixel(x, 0) != face ? 1 : 0;
+        if (inked > 0)
+            cramped << QStringLiteral("the grid's \"%1\" has ink in its cell's top row").arg(text);
+    }
+    return cramped;
+}
+
 // The controls the two forms' descriptions name, in the order they were
 // made, panels and their controls alike.
 QList<QWidget *> designedControls()
@@ -271,12 +302,12 @@ void TestLayout::everyTextFits()
     // nothing) must fit them, as the languages' own and the usual
     // pseudo-language's do.
     const bool gridToo = lengthening <= 0.4;
-    QStringList cuts = cutsOf(Form1) + (gridToo ? gridCuts() : QStringList());
+    QStringList cuts = cutsOf(Form1) + (gridToo ? gridCuts() + gridTextsWithoutRoom() : QStringList());
     Form1->Edit1->Text = "zzz";
     QTest::mouseClick(Form1->Button1, Qt::LeftButton);
     QCOMPARE(Form1->StringGrid1->RowCount, 1);
     if (gridToo)
-        cuts += gridCuts();
+        cuts += gridCuts() + gridTextsWithoutRoom();
     QTest::mouseClick(Form1->Button4, Qt::LeftButton); // Help
     QTest::mouseClick(Form1->Button3, Qt::LeftButton); // About
     QTRY_COMPARE(boxes.captions.size(), 4);
@@ -298,6 +329,17 @@ void TestLayout::everyTextFits()
                  Question {AdjectiveAdverb, 1, {}}, Question {AdjectiveAdverb, 2, {}}}) {
             Form2->StaticText1->Caption = QuestionText({question.kind, question.form, kLongWord.toStdString()});
             cuts += cutsOf(Form2);
+            // The English word stands just above the answer box, as in the
+            // design (the box's last line is that word's), even where the
+            // box grew for a longer prompt than this one: no empty line
+            // between them.
+            const QImage drawn = Form2->StaticText1->grab().toImage();
+            const QRect ink = InkBounds(drawn, drawn.pixelColor(0, 0));
+            const qreal line = Form2->StaticText1->fontMetrics().lineSpacing() * drawn.devicePixelRatio();
+            if (ink.isEmpty() || drawn.height() - 1 - ink.bottom() >= line) {
+                cuts << QStringLiteral("the question \"%1\" leaves an empty line above the answer box")
+                            .arg(Form2->StaticText1->text());
+            }
         }
         // The verdict is the English answer, centred on the panel as it
         // stands: the longest one shipped fits between its edges.
@@ -358,6 +400,13 @@ void TestLayout::rightToLeftMirrorsTheWindows()
     // The grid's columns still run from the left.
     TStringGrid *grid = Form1->StringGrid1;
     QVERIFY(grid->visualRect(grid->model()->index(0, 0)).left() < grid->visualRect(grid->model()->index(0, 1)).left());
+
+    // A search that finds nothing says so in the cell nearest the search
+    // box, the last one of the row.
+    Form1->Edit1->Text = "zzz";
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QCOMPARE(QString(grid->Cells[3][0]), NoWordsFound());
+    QCOMPARE(QString(grid->Cells[0][0]), QString());
 
     WhilePracticeIsOpen([] {
         QCOMPARE(cutsOf(Form2), QStringList());

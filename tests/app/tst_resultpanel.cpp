@@ -6,6 +6,7 @@
 #include "fixtures/Contrast.h"
 #include "fixtures/PaintBoard.h"
 #include "fixtures/ProgramState.h"
+#include "fixtures/WordFixtures.h"
 #include "practice/Practice.h"
 
 #include <QTest>
@@ -91,6 +92,8 @@ private Q_SLOTS:
     void feedbackTextCentring_data();
     void feedbackTextCentring();
     void feedbackClearsTheOldChart();
+    void tooWidePairShowsOneSpelling_data();
+    void tooWidePairShowsOneSpelling();
     void coloursOnADarkFace_data();
     void coloursOnADarkFace();
     void answerShowsTextAndPieUntilTheNextRepaint();
@@ -270,6 +273,43 @@ void TestResultPanel::feedbackTextCentring()
     QVERIFY(marksIn(image, 107, 124) > 0);
     const double centre = marksCentre(image, 107, 124);
     QVERIFY2(centre >= lowest && centre <= highest, qPrintable(QString::number(centre)));
+}
+
+// Two accepted spellings that the panel cannot hold side by side: it shows
+// the one typed when it was right, the first otherwise; a pair that fits,
+// and a lone form however long, are shown as the practice built them.
+void TestResultPanel::tooWidePairShowsOneSpelling_data()
+{
+    QTest::addColumn<QByteArray>("form");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QByteArray>("shown");
+
+    QTest::newRow("pair that fits") << QByteArray("went/gone") << QByteArray("gone") << QByteArray("went, gone     ");
+    QTest::newRow("too wide, first typed")
+        << QByteArray("memoranda/memorandums") << QByteArray("memoranda") << QByteArray("memoranda");
+    QTest::newRow("too wide, second typed")
+        << QByteArray("memoranda/memorandums") << QByteArray("memorandums") << QByteArray("memorandums");
+    QTest::newRow("too wide, wrong") << QByteArray("memoranda/memorandums") << QByteArray("memorandum")
+                                     << QByteArray("memoranda");
+    QTest::newRow("too wide, second typed in capitals")
+        << QByteArray("memoranda/memorandums") << QByteArray("Memorandums") << QByteArray("memoranda");
+    QTest::newRow("one form, too wide") << QByteArray("pneumonoultramicroscopicsilicovolcanoconiosis")
+                                        << QByteArray("x")
+                                        << QByteArray("pneumonoultramicroscopicsilicovolcanoconiosis");
+}
+
+void TestResultPanel::tooWidePairShowsOneSpelling()
+{
+    QFETCH(QByteArray, form);
+    QFETCH(QByteArray, answer);
+    QFETCH(QByteArray, shown);
+
+    FillWordTable({{{"x", form.toStdString(), ""}, Noun}});
+    PracticeState.currentWord = 0;
+    PracticeState.askedForm = 1;
+    const AnswerResult result = CheckAnswer(answer.toStdString());
+    ResultArea area;
+    QCOMPARE(FeedbackToShow(area.box->Canvas, result, answer.toStdString()), QString::fromUtf8(shown));
 }
 
 void TestResultPanel::feedbackClearsTheOldChart()

@@ -55,8 +55,16 @@ void TestTranslations::firstLanguageWithACatalogue_data()
                                                                 << "es";
     QTest::newRow("Brazilian Portuguese has its own") << "pt_BR"
                                                       << "pt_BR";
-    QTest::newRow("Portuguese of Portugal has none") << "pt_PT"
-                                                     << "";
+    QTest::newRow("Portuguese of Portugal reads Brazilian Portuguese") << "pt_PT"
+                                                                       << "pt_BR";
+    QTest::newRow("so does Portuguese of Angola") << "pt_AO"
+                                                  << "pt_BR";
+    QTest::newRow("simplified Chinese of Singapore") << "zh_SG"
+                                                     << "zh_CN";
+    QTest::newRow("traditional Chinese: English") << "zh_TW"
+                                                  << "";
+    QTest::newRow("nor from Hong Kong") << "zh_HK"
+                                        << "";
     QTest::newRow("simplified Chinese") << "zh_CN"
                                         << "zh_CN";
     QTest::newRow("Arabic of Egypt") << "ar_EG"
@@ -94,7 +102,7 @@ void TestTranslations::englishCountsInEnglish_data()
     QTest::newRow("English") << "en_US";
     QTest::newRow("British English") << "en_GB";
     QTest::newRow("a language without a catalogue") << "sw_KE";
-    QTest::newRow("a region without a catalogue") << "pt_PT";
+    QTest::newRow("a region without a catalogue") << "zh_TW";
 }
 
 void TestTranslations::englishCountsInEnglish()

@@ -232,6 +232,12 @@ while read -r language; do
     paragraphs=$(grep -Ec "<p xml:lang=\"$tag\">" "$metainfo" || true)
     [ "$paragraphs" -ge 3 ] || fail "the metainfo's description has $paragraphs paragraph(s) in $language, not 3"
 done <"$(dirname "$0")/../../packaging/po/LINGUAS"
+# A desktop in Portuguese of Portugal looks up [pt_PT], then [pt]: it finds
+# the Brazilian texts, as the program speaks them to it.
+for key in GenericName Comment Keywords; do
+    [ "$(desktop_value "$entry" "$key\[pt\]")" = "$(desktop_value "$entry" "$key\[pt_BR\]")" ] \
+        || fail "the entry's $key[pt] is not the Brazilian one, which Portuguese of Portugal reads"
+done
 echo "GenericName[de]=$(desktop_value "$entry" 'GenericName\[de\]')"
 echo "Comment[ar]=$(desktop_value "$entry" 'Comment\[ar\]')"
 sed -En 's/^ *<summary xml:lang="zh([-_]Hans)?[-_]CN">(.*)<\/summary>/summary (zh_CN): \2/p' "$metainfo"

@@ -701,6 +701,41 @@ wine_uninstaller_by_hand()
     [ "$(folder_state)" = "$before" ] || fail "the cancelled uninstaller changed $folder"
 }
 
+# --- The installer's language where Windows' has no texts of its own, as
+# the program chooses it (app/Translations.cpp): Portuguese of Portugal the
+# Brazilian texts, Chinese of Singapore the simplified ones, and traditional
+# Chinese English, where NSIS's own match on the primary language would give
+# it the simplified texts. Each is told by its first page's caption; Cancel.
+installer_languages()
+{
+    local pair language nsis caption cancel where asking x y w h said=""
+    mkdir -p "$work/locales"
+    for pair in pt_PT:PortugueseBR zh_TW:English zh_HK:English zh_SG:SimpChinese; do
+        IFS=: read -r language nsis <<<"$pair"
+        localedef -i "$language" -f UTF-8 "$work/locales/$language.UTF-8" >/dev/null 2>&1 ||
+            [ -f "$work/locales/$language.UTF-8/LC_CTYPE" ] || fail "localedef could not make the locale $language"
+        caption=$(expected nsis "$nsis_languages/$nsis.nlf" ^SetupCaption)
+        cancel=$(expected nsis "$nsis_languages/$nsis.nlf" ^CancelBtn)
+        env LOCPATH="$work/locales" LANG="$language.UTF-8" LC_ALL="$language.UTF-8" wine "$installer" >/dev/null 2>&1 &
+        asking=$!
+        # Found by its title as Windows has it: window_texts.exe waits for
+        # it, and names the windows shown when none has it.
+        env LOCPATH="$work/locales" LANG="$language.UTF-8" LC_ALL="$language.UTF-8" \
+            wine "$window_texts" "$caption" >"$work/texts.raw" 2>"$work/texts.err" ||
+            fail "setup in $language did not speak $nsis: $(tr -d '\r' <"$work/texts.err")"
+        where=$(tr -d '\r' <"$work/texts.raw" | wanted=$cancel awk -F '\t' \
+            '$1 == "win32" && $2 == "Button" && $3 == ENVIRON["wanted"] { print $4; exit }')
+        [ -n "$where" ] || fail "setup in $language has no button '$cancel': $(tr -d '\r' <"$work/texts.raw")"
+        read -r x y w h <<<"$where"
+        xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
+        timeout 60 tail --pid="$asking" -f /dev/null || fail "setup in $language did not end when cancelled"
+        wait "$asking" || true
+        wineserver --wait
+        said+="$language '$caption', "
+    done
+    echo "installed program: setup in ${said%, }"
+}
+
 uneven_lines=()
 # Which Windows Wine plays and how its apps are set, named in the pictures:
 # windows (Wine's default, Windows 10), windows-11, windows-11-dark.
@@ -772,6 +807,7 @@ echo "installed program: as Windows 11, light and dark, at 100 and 150 % the sam
 
 set_scale 96
 in_the_learners_language
+installer_languages
 # The grid draws its lines a whole number of screen pixels thick, so at
 # 150 % no line may be one pixel here and two there.
 [ "${#uneven_lines[@]}" -eq 0 ] || fail "the grid's lines are not of one width at ${uneven_lines[*]}"
