@@ -108,24 +108,69 @@ run_windows() {
 # What the install folder holds, each file with its size and time: a
 # refused install or uninstall must leave it exactly so.
 folder_state() { (cd "$folder" && find . -printf '%p %s %T@\n' | sort); }
-registry_entry() { wine reg query "HKCU\\$key" 2>/dev/null | tr -d '\r'; }
+# The entry of the list of installed programs in the hive, HKCU by default.
+# Nothing where there is none (reg then says so on its output).
+registry_entry()
+{
+    local said
+    said=$(wine reg query "${1:-HKCU}\\$key" 2>/dev/null) || return 0
+    tr -d '\r' <<<"$said"
+}
 # What the temporary folder holds: an uninstaller must leave it so.
 temp_state() { (cd "$temp" && find . | sort); }
-# Runs the list of installed programs' QuietUninstallString as a deployment
-# tool does, the command line exactly as it stands there (which only a batch
-# file gives it), with run_windows or, given "running", without waiting for
-# the running program; its exit code.
-quiet_uninstall()
+# Runs a command line of the entry in the hive (UninstallString or
+# QuietUninstallString, with any further switches appended) as a deployment
+# tool does: the program and its arguments as they stand there, and with
+# Wine's command prompt taken away, since nothing may depend on it. With
+# run_windows, or, given "running" last, without waiting for the running
+# program; its exit code.
+uninstall_by()
 {
-    local command
-    command=$(sed -n 's/^ *QuietUninstallString    REG_SZ    //p' <<<"$(registry_entry)")
-    [ -n "$command" ] || fail "the list of installed programs has no QuietUninstallString"
-    printf '@%s\r\n@exit /b %%errorlevel%%\r\n' "$command" >"$work/uninstall.bat"
-    if [ "${1:-}" = running ]; then
-        wine cmd /c "$(winepath -w "$work/uninstall.bat")"
+    local hive=$1 value=$2 appended=$3 line program arguments
+    line=$(sed -n "s/^ *$value    REG_SZ    //p" <<<"$(registry_entry "$hive")")
+    [ -n "$line" ] || fail "the entry in $hive has no $value"
+    [[ $line == \"*\"* ]] || fail "the $value '$line' does not quote its program"
+    program=${line#\"}
+    program=${program%%\"*}
+    arguments=${line:$((${#program} + 2))}
+    # shellcheck disable=SC2086 # the arguments as a command line splits them
+    if [ "${4:-}" = running ]; then
+        WINEDLLOVERRIDES="$WINEDLLOVERRIDES;cmd.exe=d" wine "$program" $arguments $appended
     else
-        run_windows cmd /c "$(winepath -w "$work/uninstall.bat")"
+        WINEDLLOVERRIDES="$WINEDLLOVERRIDES;cmd.exe=d" run_windows "$program" $arguments $appended
     fi
+}
+# The three command lines that deployment tools run to uninstall: the
+# QuietUninstallString, the UninstallString with /S appended, and the
+# uninstaller in the install folder with /S. Each in turn by "uninstall_way
+# N HIVE FOLDER [running]".
+ways=("the QuietUninstallString" "the UninstallString with /S appended" "uninstall.exe /S in the install folder")
+ways_said="${ways[0]}, ${ways[1]} and ${ways[2]}"
+uninstall_way()
+{
+    case $1 in
+    0) uninstall_by "$2" QuietUninstallString "" "${4:-}" ;;
+    1) uninstall_by "$2" UninstallString /S "${4:-}" ;;
+    2)
+        if [ "${4:-}" = running ]; then
+            WINEDLLOVERRIDES="$WINEDLLOVERRIDES;cmd.exe=d" wine "$3/uninstall.exe" /S
+        else
+            WINEDLLOVERRIDES="$WINEDLLOVERRIDES;cmd.exe=d" run_windows "$3/uninstall.exe" /S
+        fi
+        ;;
+    esac
+}
+# Everything of the program in the user's and the machine's registry: none
+# once it is uninstalled.
+registry_traces()
+{
+    local hive
+    for hive in HKCU HKLM; do
+        wine reg export "$hive\\Software" "$(winepath -w "$work/$hive.reg")" /y >/dev/null 2>&1 ||
+            fail "could not export $hive\\Software"
+        iconv -f UTF-16LE -t UTF-8 "$work/$hive.reg" | tr -d '\r' |
+            awk -v hive="$hive" '/^\[/ { section = $0 } tolower($0) ~ /plexidor/ { print hive ": " section " " $0 }'
+    done
 }
 
 # --- The portable folder: the program runs from it as unpacked.
@@ -165,7 +210,7 @@ done
 # The installer's folder is the portable one, with the uninstaller and its
 # list of files.
 diff <(cd "$portable" && find . | sort) \
-    <(cd "$folder" && find . ! -name uninstall.exe ! -name installed-files.txt | sort) >"$work/diff" ||
+    <(cd "$folder" && find . ! -name uninstall.exe ! -name installed-files.txt ! -name install-state.ini | sort) >"$work/diff" ||
     fail "the installed folder is not the portable one: $(cat "$work/diff")"
 [ -f "$shortcut" ] || fail "no Start-menu shortcut at $shortcut"
 entry=$(registry_entry)
@@ -173,6 +218,8 @@ for value in "DisplayName    REG_SZ    Plexidor English" "Publisher    REG_SZ   
     "DisplayVersion    REG_SZ    $version" "DisplayIcon    REG_SZ    " "UninstallString    REG_SZ    "; do
     grep -qF "$value" <<<"$entry" || fail "the list of installed programs lacks '$value': $entry"
 done
+# The installer's own state is not in it.
+! grep -q "Installed " <<<"$entry" || fail "the uninstall entry holds the installer's own state: $entry"
 entries=$(wine reg query "HKCU\\$uninstall_root" /s 2>/dev/null | tr -d '\r' | grep -c "DisplayName    REG_SZ    Plexidor English" || true)
 [ "$entries" -eq 1 ] || fail "the list of installed programs has $entries entries of Plexidor English"
 # Its size in KiB, as Explorer would count the folder.
@@ -497,12 +544,14 @@ while_running()
     status=0
     wine "$installer" /S || status=$?
     [ "$status" -eq 3 ] || fail "installing while the program runs ended with $status, not 3"
-    local temp_before
+    local temp_before way
     temp_before=$(temp_state)
-    status=0
-    quiet_uninstall running || status=$?
-    [ "$status" -eq 3 ] || fail "the QuietUninstallString while the program runs ended with $status, not 3"
-    [ "$(temp_state)" = "$temp_before" ] || fail "the refused uninstall changed the temporary folder: $(temp_state)"
+    for way in 0 1 2; do
+        status=0
+        uninstall_way $way HKCU "$folder" running || status=$?
+        [ "$status" -eq 3 ] || fail "${ways[$way]} while the program runs ended with $status, not 3"
+    done
+    [ "$(temp_state)" = "$temp_before" ] || fail "a refused uninstall changed the temporary folder: $(temp_state)"
     # Run by the learner, setup asks to close the program; Cancel ends it.
     wine "$installer" >/dev/null 2>&1 &
     local asking=$! box
@@ -516,8 +565,139 @@ while_running()
     [ "$(folder_state)" = "$before" ] || fail "a refused install or uninstall changed $folder"
     [ "$(registry_entry)" = "$registry" ] || fail "a refused install or uninstall changed the registry entry"
     [ -f "$shortcut" ] || fail "a refused uninstall removed the shortcut"
-    echo "installed program: while it runs, a silent install and the QuietUninstallString refuse with exit code 3," \
+    echo "installed program: while it runs, a silent install and each of $ways_said refuse with exit code 3," \
         "setup asks to close it, and nothing changes"
+}
+
+# For all users, as a school's deployment tool installs it (/AllUsers, as an
+# administrator, which Wine's user is): the older version, then this one
+# over it, into Program Files, with the entry in the machine's registry and
+# the shortcut in every user's Start menu, the per-user install left as it
+# is. The learner's (here: the school's) changed word list is kept; the
+# size the entry shows counts the program's own files, not what else the
+# folder holds. A silent downgrade is refused with exit code 4 unless
+# /AllowDowngrade is given. While the program runs from there, setup and the
+# three uninstall command lines refuse with exit code 3 and change nothing.
+# Uninstalled, nothing of the program is left in the machine's or the
+# user's registry (the per-user install aside), nor in the folder but the
+# changed list and the other file.
+for_all_users()
+{
+    local mfolder mshortcut entry user_entry before registry status way size counted
+    mfolder=$(unix_path "$(winepath_of '%ProgramFiles%')\\Plexidor English")
+    mshortcut=$(unix_path "$(winepath_of '%ProgramData%')\\Microsoft\\Windows\\Start Menu\\Programs\\Plexidor English.lnk")
+    rm -rf "$mfolder" "$mshortcut"
+    wine reg delete "HKLM\\$key" /f >/dev/null 2>&1 || true
+    user_entry=$(registry_entry HKCU)
+    run_windows "$older_installer" /S /AllUsers || fail "the older installer for all users ended with $?"
+    grep -qF "DisplayVersion    REG_SZ    0.9.0" <<<"$(registry_entry HKLM)" ||
+        fail "the older version is not in the machine's list: $(registry_entry HKLM)"
+    [ -f "$mfolder/old-notes.txt" ] || fail "the older version for all users did not install into $mfolder"
+    printf 'little less least\r\n' >>"$mfolder/adjadv.pxd"
+    cp "$mfolder/adjadv.pxd" "$work/school-adjadv.pxd"
+    # A file of the school's own in the folder, 4 MiB, which the entry's
+    # size must not count.
+    head -c $((4 * 1024 * 1024)) /dev/zero >"$mfolder/school-notes.bin"
+
+    run_windows "$installer" /S /AllUsers || fail "the upgrade for all users ended with $?"
+    [ ! -e "$mfolder/old-notes.txt" ] || fail "the upgrade for all users left old-notes.txt"
+    cmp -s "$mfolder/adjadv.pxd" "$work/school-adjadv.pxd" || fail "the upgrade for all users overwrote the changed adjadv.pxd"
+    cmp -s "$mfolder/nouns.pxd" "$portable/nouns.pxd" || fail "the upgrade for all users did not install this version's nouns.pxd"
+    [ -f "$mshortcut" ] || fail "no shortcut in every user's Start menu at $mshortcut"
+    entry=$(registry_entry HKLM)
+    for value in "DisplayVersion    REG_SZ    $version" "InstallLocation    REG_SZ    $(winepath_of '%ProgramFiles%')\\Plexidor English" \
+        "QuietUninstallString    REG_SZ    \"$(winepath_of '%ProgramFiles%')\\Plexidor English\\uninstall.exe\" /S"; do
+        grep -qF "$value" <<<"$entry" || fail "the machine's entry lacks '$value': $entry"
+    done
+    ! grep -q "Installed " <<<"$entry" || fail "the machine's entry holds the installer's own state: $entry"
+    [ "$(registry_entry HKCU)" = "$user_entry" ] || fail "installing for all users changed the user's entry"
+    size=$(sed -n 's/^ *EstimatedSize    REG_DWORD    0x\([0-9a-f]*\)$/\1/p' <<<"$entry")
+    size=$((16#${size:-0}))
+    counted=$(find "$mfolder" -type f ! -name school-notes.bin -printf '%s\n' | awk '{ s += $1 } END { printf "%d", s / 1024 }')
+    [ $((size * 100)) -ge $((counted * 98)) ] && [ $((size * 100)) -le $((counted * 102)) ] ||
+        fail "EstimatedSize for all users is $size KiB, the program's files $counted KiB (and 4096 KiB of the school's)"
+    echo "installed program: for all users, $version over 0.9.0 in $mfolder, the entry in HKLM with $size KiB" \
+        "(the school's 4096 KiB not counted), the shortcut in every user's Start menu, the changed word list kept"
+
+    # A downgrade, refused silently, then allowed.
+    before=$( (cd "$mfolder" && find . -printf '%p %s %T@\n' | sort) )
+    registry=$(registry_entry HKLM)
+    status=0
+    run_windows "$older_installer" /S /AllUsers || status=$?
+    [ "$status" -eq 4 ] || fail "a silent downgrade for all users ended with $status, not 4"
+    [ "$( (cd "$mfolder" && find . -printf '%p %s %T@\n' | sort) )" = "$before" ] || fail "the refused downgrade changed $mfolder"
+    [ "$(registry_entry HKLM)" = "$registry" ] || fail "the refused downgrade changed the machine's entry"
+    run_windows "$older_installer" /S /AllUsers /AllowDowngrade || fail "the downgrade with /AllowDowngrade ended with $?"
+    grep -qF "DisplayVersion    REG_SZ    0.9.0" <<<"$(registry_entry HKLM)" || fail "/AllowDowngrade did not install 0.9.0"
+    # Run again with no switch, setup updates the install for all users.
+    run_windows "$installer" /S || fail "the upgrade with no switch ended with $?"
+    grep -qF "DisplayVersion    REG_SZ    $version" <<<"$(registry_entry HKLM)" ||
+        fail "setup with no switch did not update the install for all users"
+    [ "$(registry_entry HKCU)" = "$user_entry" ] || fail "updating the install for all users changed the user's entry"
+    echo "installed program: for all users, a silent downgrade refused with exit code 4 and nothing changed," \
+        "allowed with /AllowDowngrade; setup with no switch updates it"
+
+    # While the program runs from there.
+    (cd "$mfolder" && exec wine plexidor-english.exe) >"$work/out" 2>&1 &
+    launcher=$!
+    local main
+    main=$(shown_window "Plexidor English")
+    before=$( (cd "$mfolder" && find . -printf '%p %s %T@\n' | sort) )
+    registry=$(registry_entry HKLM)
+    status=0
+    wine "$installer" /S /AllUsers || status=$?
+    [ "$status" -eq 3 ] || fail "installing for all users while the program runs ended with $status, not 3"
+    for way in 0 1 2; do
+        status=0
+        uninstall_way $way HKLM "$mfolder" running || status=$?
+        [ "$status" -eq 3 ] || fail "${ways[$way]} for all users while the program runs ended with $status, not 3"
+    done
+    [ "$( (cd "$mfolder" && find . -printf '%p %s %T@\n' | sort) )" = "$before" ] || fail "a refused run changed $mfolder"
+    [ "$(registry_entry HKLM)" = "$registry" ] || fail "a refused run changed the machine's entry"
+    finish_and_exit_main "$main"
+    echo "installed program: for all users, while it runs, setup and $ways_said refuse with exit code 3"
+
+    # Each way of uninstalling.
+    local temp_before traces
+    for way in 0 1 2; do
+        if [ "$way" != 0 ]; then
+            rm -rf "$mfolder"
+            run_windows "$installer" /S /AllUsers || fail "installing for all users again ended with $?"
+        fi
+        temp_before=$(temp_state)
+        status=0
+        uninstall_way $way HKLM "$mfolder" || status=$?
+        [ "$status" -eq 0 ] || fail "${ways[$way]} for all users ended with $status"
+        if [ "$way" = 0 ]; then
+            local left
+            left=$(cd "$mfolder" 2>/dev/null && find . -mindepth 1 | sort | tr '\n' ' ')
+            [ "$left" = "./adjadv.pxd ./school-notes.bin " ] || fail "${ways[$way]} for all users left '$left'"
+        else
+            [ ! -e "$mfolder" ] || fail "${ways[$way]} for all users left $(cd "$mfolder" && find . | sort | tr '\n' ' ')"
+        fi
+        [ ! -e "$mshortcut" ] || fail "${ways[$way]} for all users left the shortcut"
+        [ "$(temp_state)" = "$temp_before" ] || fail "${ways[$way]} for all users changed the temporary folder"
+        [ -z "$(registry_entry HKLM)" ] || fail "${ways[$way]} for all users left the machine's entry"
+        [ "$(registry_entry HKCU)" = "$user_entry" ] || fail "${ways[$way]} for all users changed the user's entry"
+        # The per-user install stays, with its entry.
+        traces=$(registry_traces | grep '^HKLM: ' || true)
+        [ -z "$traces" ] || fail "${ways[$way]} for all users left in the registry: $traces"
+        echo "installed program: for all users, uninstalled by ${ways[$way]} with exit code 0, nothing left in HKLM" \
+            "$([ "$way" = 0 ] && echo "and the folder but the changed list and the school's file" || echo "nor the folder")"
+    done
+}
+
+# Exit, clicked in the main window where the form puts it, at 100 %: the
+# program must end with status 0.
+finish_and_exit_main()
+{
+    local main=$1 status=0
+    xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
+    xdotool mousemove --window "$main" 621 28 click 1
+    timeout 60 tail --pid="$launcher" -f /dev/null || fail "the program did not end after Exit"
+    wait "$launcher" || status=$?
+    launcher=""
+    [ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$work/out")"
 }
 
 # --- In the learner's language: Windows set to Spanish (Wine takes its
@@ -687,8 +867,8 @@ wine_uninstaller_by_hand()
     heading=$(expected nsis "$nsis_languages/Spanish.nsh" MUI_UNTEXT_CONFIRM_TITLE)
     before=$(folder_state)
     command=$(sed -n 's/^ *UninstallString    REG_SZ    //p' <<<"$(registry_entry)")
-    printf '@%s\r\n' "$command" >"$work/uninstall-by-hand.bat"
-    in_spanish wine cmd /c "$(winepath -w "$work/uninstall-by-hand.bat")" >/dev/null 2>&1 &
+    command=${command#\"}
+    in_spanish wine "${command%\"}" >/dev/null 2>&1 &
     asking=$!
     texts_of "$caption" >"$work/texts"
     has_text "$work/texts" win32 Static "$heading" ||
@@ -700,6 +880,8 @@ wine_uninstaller_by_hand()
     wineserver --wait
     [ "$(folder_state)" = "$before" ] || fail "the cancelled uninstaller changed $folder"
 }
+
+for_all_users
 
 uneven_lines=()
 # Which Windows Wine plays and how its apps are set, named in the pictures:
@@ -777,32 +959,33 @@ in_the_learners_language
 [ "${#uneven_lines[@]}" -eq 0 ] || fail "the grid's lines are not of one width at ${uneven_lines[*]}"
 echo "installed program: at 150 and 200 % the windows and the pie grow with the scale, the pie round and red"
 
-# --- Uninstall, silently, as a deployment tool runs it: nothing of ours is
-# left but the word list the learner changed, nor anything in the temporary
-# folder.
-temp_before=$(temp_state)
-status=0
-quiet_uninstall || status=$?
-[ "$status" -eq 0 ] || fail "the QuietUninstallString ended with $status"
-[ "$(temp_state)" = "$temp_before" ] || fail "the uninstall changed the temporary folder: $(temp_state)"
-left=$(cd "$folder" 2>/dev/null && find . -mindepth 1 | sort | tr '\n' ' ')
-[ "$left" = "./adjadv.pxd " ] || fail "the uninstall left '$left', not just the changed adjadv.pxd"
-cmp -s "$folder/adjadv.pxd" "$work/changed-adjadv.pxd" || fail "the uninstall changed the learner's adjadv.pxd"
-[ ! -e "$shortcut" ] || fail "the uninstall left the shortcut"
-if wine reg query "HKCU\\$key" >/dev/null 2>&1; then
-    fail "the uninstall left the registry key HKCU\\$key"
-fi
-echo "installed program: uninstalled with exit code 0, nothing left but the learner's changed word list," \
-    "nothing in the temporary folder"
-# Without a changed list, the folder goes too.
-rm -rf "$folder"
-run_windows "$installer" /S || fail "installing again ended with $?"
-temp_before=$(temp_state)
-status=0
-quiet_uninstall || status=$?
-[ "$status" -eq 0 ] || fail "the QuietUninstallString ended with $status"
-[ ! -e "$folder" ] || fail "the uninstall left $(cd "$folder" && find . | sort | tr '\n' ' ')"
-[ "$(temp_state)" = "$temp_before" ] || fail "the uninstall changed the temporary folder: $(temp_state)"
+# --- Uninstall, silently, as a deployment tool runs it, each of the three
+# ways: with exit code 0, nothing of ours is left but the word list the
+# learner changed (the first time), and with no changed list not even the
+# folder; nothing in the temporary folder, nothing in the registry.
+for way in 0 1 2; do
+    if [ "$way" != 0 ]; then
+        rm -rf "$folder"
+        run_windows "$installer" /S || fail "installing again ended with $?"
+    fi
+    temp_before=$(temp_state)
+    status=0
+    uninstall_way $way HKCU "$folder" || status=$?
+    [ "$status" -eq 0 ] || fail "${ways[$way]} ended with $status"
+    [ "$(temp_state)" = "$temp_before" ] || fail "${ways[$way]} changed the temporary folder: $(temp_state)"
+    if [ "$way" = 0 ]; then
+        left=$(cd "$folder" 2>/dev/null && find . -mindepth 1 | sort | tr '\n' ' ')
+        [ "$left" = "./adjadv.pxd " ] || fail "${ways[$way]} left '$left', not just the changed adjadv.pxd"
+        cmp -s "$folder/adjadv.pxd" "$work/changed-adjadv.pxd" || fail "${ways[$way]} changed the learner's adjadv.pxd"
+    else
+        [ ! -e "$folder" ] || fail "${ways[$way]} left $(cd "$folder" && find . | sort | tr '\n' ' ')"
+    fi
+    [ ! -e "$shortcut" ] || fail "${ways[$way]} left the shortcut"
+    traces=$(registry_traces)
+    [ -z "$traces" ] || fail "${ways[$way]} left in the registry: $traces"
+    echo "installed program: uninstalled by ${ways[$way]} with exit code 0 and no command prompt, nothing left" \
+        "$([ "$way" = 0 ] && echo "but the learner's changed word list" || echo "of the folder")," \
+        "nothing in the temporary folder or the registry"
+done
 leftovers=$(cd "$temp" && find . -maxdepth 1 -name '~nsu*.tmp')
 [ -z "$leftovers" ] || fail "an uninstaller left $leftovers in the temporary folder"
-echo "installed program: uninstalled again with exit code 0, the folder gone, nothing in the temporary folder"
