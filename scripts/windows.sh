@@ -88,6 +88,17 @@ say_failed()
 }
 trap say_failed EXIT
 
+setup_packages()
+{
+    bash "$root/scripts/setup.sh" run "${windows_packages[@]}"
+    # Wine only recommends fonts-wine, which setup.sh leaves out; where it
+    # was installed all the same, it goes (see wine_ui_fonts).
+    if [ "$(dpkg-query -W -f='${Status}' fonts-wine 2>/dev/null)" = "install ok installed" ]; then
+        echo "windows: removing fonts-wine: Windows has no TrueType MS Sans Serif, which it gives Wine; the prefix gets its Tahoma alone"
+        DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq fonts-wine >/dev/null
+    fi
+}
+
 qt=""
 build_qt()
 {
@@ -123,6 +134,29 @@ prepare_wine()
 {
     [ -f "$WINEPREFIX/system.reg" ] || DISPLAY="" wineboot --init >/dev/null 2>&1
     wineserver --wait
+    wine_ui_fonts
+}
+
+# Windows' UI font, Tahoma, in the free version that Wine makes (Debian's
+# fonts-wine), in the prefix's Fonts folder: message boxes are drawn in it
+# rather than in a serif font that stands in for it. Only Tahoma, taken out
+# of the package: the package as a whole also gives Wine a TrueType "MS Sans
+# Serif", which Windows has only as a bitmap font that Qt does not use, so
+# that the windows would draw their captions in it, not in the Arial the
+# designs are measured in, as they do on Windows.
+wine_ui_fonts()
+{
+    local fonts=$build/fonts-wine
+    if [ ! -f "$fonts/tahoma.ttf" ]; then
+        rm -rf "$fonts.new"
+        mkdir -p "$fonts.new"
+        (cd "$fonts.new" && apt-get download -qq fonts-wine 2>/dev/null)
+        dpkg-deb -x "$fonts.new"/fonts-wine_*.deb "$fonts.new/package"
+        cp "$fonts.new/package/usr/share/wine/fonts/"tahoma*.ttf "$fonts.new/"
+        rm -rf "$fonts.new/package" "$fonts.new"/*.deb "$fonts"
+        mv "$fonts.new" "$fonts"
+    fi
+    cp "$fonts"/tahoma*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 }
 
 run_tests()
@@ -137,6 +171,8 @@ run_tests()
 #   PLEXIDOR_SIGN_PKCS12         the certificate and its key, a .p12 file
 #   PLEXIDOR_SIGN_PASSWORD_FILE  a file holding its password
 #   PLEXIDOR_SIGN_TIMESTAMP_URL  an RFC 3161 time-stamping service
+#   PLEXIDOR_SIGN_CA_FILE        the roots to verify the signatures against,
+#                                when not the system's own
 signing_p12=""
 signing_password=""
 signing_ca=""
@@ -156,6 +192,7 @@ prepare_signing()
             { echo "windows: PLEXIDOR_SIGN_PASSWORD_FILE names no file with the certificate's password" >&2; return 1; }
         signing_password=$(realpath "$PLEXIDOR_SIGN_PASSWORD_FILE")
         signing_timestamp=${PLEXIDOR_SIGN_TIMESTAMP_URL:-}
+        signing_ca=${PLEXIDOR_SIGN_CA_FILE:-}
         [ -n "$signing_timestamp" ] ||
             echo "windows: no PLEXIDOR_SIGN_TIMESTAMP_URL: the signatures carry no time stamp and end with the certificate"
         echo "windows: signing with $signing_p12"
@@ -323,7 +360,7 @@ try_installer()
 }
 
 start=$SECONDS
-stage setup bash "$root/scripts/setup.sh" run "${windows_packages[@]}"
+stage setup setup_packages
 stage qt build_qt
 stage program build_program
 stage tests run_tests

@@ -6,15 +6,26 @@
 # - an older version installed silently for the current user, a word list
 #   changed by the learner, then this version installed over it: the older
 #   version's files gone, the changed list kept, one entry in the list of
-#   installed programs with this version and its size, the shortcut;
+#   installed programs with this version and its size, the shortcut, and
+#   none of the installer's own state in that entry;
 # - every DLL imported is shipped or Windows' own; the program's manifest;
+#   setup's and the uninstaller's, DPI-aware;
+# - for all users (/AllUsers): the older version, then this one over it,
+#   into Program Files, the entry in the machine's registry with the size of
+#   the program's files alone, the shortcut in every user's Start menu, a
+#   changed word list kept; a silent downgrade refused with exit code 4,
+#   allowed with /AllowDowngrade; while the program runs, setup and the
+#   three uninstall command lines (QuietUninstallString, UninstallString
+#   with /S appended, uninstall.exe /S) refuse with exit code 3; each of
+#   them then removes it with exit code 0, no command prompt (Wine's is
+#   taken away) and nothing left in the registry or the temporary folder;
 # - the program started as the shortcut starts it (its working folder the
 #   install folder), a search typed with real key input, Practice, a wrong
 #   answer judged (the pie turns red), Finish and Exit with exit code 0 and
 #   no warning from Qt; with Qt's Windows style plugin from its folder;
-# - while it runs, a silent install and the silent uninstall of the list of
-#   installed programs refuse with exit code 3 and change nothing, and
-#   setup run by hand asks to close it;
+# - while it runs, a silent install and the three uninstall command lines
+#   refuse with exit code 3 and change nothing, and setup run by hand asks
+#   to close it;
 # - the same at 150 % and 200 % (the Wine prefix's LogPixels): the windows
 #   grow with the scale, the pie stays round and exactly red, the grid's
 #   lines keep one width, the captions and the grid's text have the
@@ -24,13 +35,16 @@
 #   then draws, with the apps' light and then dark setting: each look its
 #   own, the red legible on the dark face; in the dark also the green
 #   verdict of a right answer, the pie's wedges, the focus frame, and every
-#   text of both windows 4.5:1 against its background;
+#   text of both windows 4.5:1 against its background; in each look a
+#   picture of the Help box and of a File error box (a word list missing),
+#   each look's its own; Windows' default accent colour set;
 # - in Spanish: the program's windows, its Help box with Qt's button, a
 #   question and a wrong answer judged, setup's message while it runs and
 #   the uninstaller's first page, each read as a screen reader reads it;
-# - the silent uninstall of the list of installed programs, with exit code
-#   0: it leaves nothing of ours but the changed word list, and with no
-#   changed list not even the folder; nothing in the temporary folder.
+# - for the current user, each of the three uninstall command lines, with
+#   exit code 0: nothing of ours is left but the changed word list (the
+#   first), and with no changed list not even the folder; nothing in the
+#   temporary folder or the registry.
 # Run by scripts/windows.sh, with WINEPREFIX set to a prefix of the build's
 # own.
 #
@@ -96,6 +110,11 @@ rm -rf "$folder" "$shortcut" "$temp"/~nsu*.tmp
 wine reg delete "HKCU\\$key" /f >/dev/null 2>&1 || true
 wine_setting 'HKCU\Software\Wine' Version REG_SZ win10
 wine_setting "$personalize" AppsUseLightTheme REG_DWORD 1
+# An accent colour, which a Windows always has and Wine's prefix has not:
+# Windows' own default blue, #0078d4, as Windows keeps it (0xAABBGGRR), in
+# the two places programs read it from.
+wine_setting 'HKCU\Software\Microsoft\Windows\DWM' AccentColor REG_DWORD 0xffd47800
+wine_setting 'HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\Accent' AccentColorMenu REG_DWORD 0xffd47800
 
 # Runs a Windows program and waits for it and for everything it started
 # (an uninstaller runs on from a copy); its exit code.
@@ -253,6 +272,13 @@ for part in '<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>' 'name="
 done
 ! grep -q activeCodePage <<<"$manifest" || fail "the manifest changes the ANSI code page"
 echo "installed program: the manifest asks for Windows 10/11, common controls 6, per-monitor DPI v2, long paths"
+# Setup and the uninstaller draw themselves at the system's scale, sharp,
+# rather than be scaled up as a bitmap.
+for exe in "$installer" "$folder/uninstall.exe"; do
+    manifest=$(strings -a "$exe" | sed -n '/<assembly /,/<\/assembly>/p')
+    grep -q '<dpiAware[^>]*>true</dpiAware>' <<<"$manifest" || fail "$(basename "$exe")'s manifest is not DPI-aware: $manifest"
+done
+echo "installed program: setup's and the uninstaller's manifests are DPI-aware"
 
 # --- The program, at a scale.
 set_scale()
@@ -389,6 +415,7 @@ run_program()
         xdotool key BackSpace BackSpace
     fi
     [ "$percent" = 100 ] && [ "$look" = windows ] && while_running
+    [ "$percent" = 100 ] && help_box_picture "$main"
 
     # Tab from the search box past Search to Practice, and open it.
     xdotool key Tab Tab space
@@ -434,6 +461,44 @@ run_program()
     fi
 
     finish_and_exit "$main" "$scale_x100"
+    [ "$percent" = 100 ] && file_error_picture
+    return 0
+}
+
+# The Help box in this look, opened with a click on Help where the form puts
+# it (at 100 %) and closed with Enter; then the search box has the focus
+# again, clicked, as the run through goes on from there.
+help_box_picture()
+{
+    local main=$1 box
+    xdotool mousemove --window "$main" 445 28 click 1
+    box=$(shown_window Help)
+    settled_picture "$box" "$work/$look-help-box.png"
+    [ -n "$pictures" ] && import -window "$box" -frame "$pictures/$look-help-box.png"
+    xdotool key Return
+    window_gone Help || fail "Enter did not close the Help box"
+    xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
+    xdotool mousemove --window "$main" 100 26 click 1
+    xdotool mousemove 0 0
+}
+
+# A File error box in this look: the program started in a folder that lacks
+# one of its word lists says so in one box, then shows its window; Enter
+# closes the box, Exit the program.
+file_error_picture()
+{
+    local words=$work/no-adjadv box main
+    mkdir -p "$words"
+    cp "$folder/verbs.pxd" "$folder/nouns.pxd" "$words/"
+    (cd "$words" && exec wine "$folder/plexidor-english.exe") >"$work/out" 2>&1 &
+    launcher=$!
+    box=$(shown_window "File error")
+    settled_picture "$box" "$work/$look-file-error-box.png"
+    [ -n "$pictures" ] && import -window "$box" -frame "$pictures/$look-file-error-box.png"
+    xdotool key Return
+    window_gone "File error" || fail "Enter did not close the File error box"
+    main=$(shown_window "Plexidor English")
+    finish_and_exit_main "$main"
 }
 
 # Finish in the practice window, from its answer box past OK, then Exit in
@@ -876,7 +941,9 @@ wine_uninstaller_by_hand()
     echo "installed program: the uninstaller in Spanish, '$caption': '$heading'"
     click_button "$caption" "$(expected nsis "$nsis_languages/Spanish.nlf" ^CancelBtn)" win32
     timeout 60 tail --pid="$asking" -f /dev/null || fail "the uninstaller in Spanish did not end when cancelled"
-    wait "$asking" || true
+    local status=0
+    wait "$asking" || status=$?
+    [ "$status" -eq 1 ] || fail "the uninstaller in Spanish, cancelled, ended with $status, not 1"
     wineserver --wait
     [ "$(folder_state)" = "$before" ] || fail "the cancelled uninstaller changed $folder"
 }
@@ -950,6 +1017,12 @@ same_picture "$work/windows-search.png" "$work/windows-11-search.png" &&
     fail "the main window looks the same when Wine plays Windows 11 as Windows 10"
 same_picture "$work/windows-11-search.png" "$work/windows-11-dark-search.png" &&
     fail "the main window looks the same with the apps set to dark as to light"
+for box in help-box file-error-box; do
+    same_picture "$work/windows-$box.png" "$work/windows-11-$box.png" &&
+        fail "the $box looks the same when Wine plays Windows 11 as Windows 10"
+    same_picture "$work/windows-11-$box.png" "$work/windows-11-dark-$box.png" &&
+        fail "the $box looks the same with the apps set to dark as to light"
+done
 echo "installed program: as Windows 11, light and dark, at 100 and 150 % the same run through, in looks of their own"
 
 set_scale 96
