@@ -157,6 +157,12 @@ wine_ui_fonts()
         mv "$fonts.new" "$fonts"
     fi
     cp "$fonts"/tahoma*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+    # Listed where Windows lists its fonts, which is where DirectWrite, and
+    # so Qt, finds them.
+    local fonts_key='HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts'
+    wine reg add "$fonts_key" /v "Tahoma (TrueType)" /t REG_SZ /d tahoma.ttf /f >/dev/null 2>&1
+    wine reg add "$fonts_key" /v "Tahoma Bold (TrueType)" /t REG_SZ /d tahomabd.ttf /f >/dev/null 2>&1
+    wineserver --wait
 }
 
 run_tests()
