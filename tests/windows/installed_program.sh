@@ -752,6 +752,30 @@ for_all_users()
     done
 }
 
+# Setup run by hand: its first page, with the program's picture, in a
+# picture; Escape cancels it, with exit code 1 and nothing changed.
+setup_first_page()
+{
+    local asking window status=0 registry
+    registry=$(registry_entry)
+    wine "$installer" >/dev/null 2>&1 &
+    asking=$!
+    window=$(shown_window "Plexidor English Setup")
+    settled_picture "$window" "$work/setup-first-page.png"
+    [ -n "$pictures" ] && import -window "$window" -frame "$pictures/setup-first-page.png"
+    # The page's left part is the program's icon on white, not NSIS's own
+    # picture, which is mostly blue.
+    local lightness
+    lightness=$(convert "$work/setup-first-page.png" -crop 164x314+0+0 +repage -colorspace Gray -format '%[fx:int(mean*100)]' info:)
+    [ "$lightness" -ge 80 ] || fail "setup's first page shows another picture than the program's ($lightness % light)"
+    xdotool key Escape
+    timeout 60 tail --pid="$asking" -f /dev/null || fail "setup did not end when cancelled on its first page"
+    wait "$asking" || status=$?
+    [ "$status" -eq 1 ] || fail "setup cancelled on its first page ended with $status, not 1"
+    [ "$(registry_entry)" = "$registry" ] || fail "the cancelled setup changed the registry entry"
+    echo "installed program: setup's first page shown with the program's picture; cancelled, it ends with exit code 1"
+}
+
 # Exit, clicked in the main window where the form puts it, at 100 %: the
 # program must end with status 0.
 finish_and_exit_main()
@@ -938,6 +962,11 @@ wine_uninstaller_by_hand()
     texts_of "$caption" >"$work/texts"
     has_text "$work/texts" win32 Static "$heading" ||
         fail "the uninstaller in Spanish did not say '$heading': $(cat "$work/texts")"
+    if [ -n "$pictures" ]; then
+        local window
+        window=$(visible_window "$caption") || fail "no window '$caption'"
+        import -window "$window" -frame "$pictures/uninstaller-first-page-es.png"
+    fi
     echo "installed program: the uninstaller in Spanish, '$caption': '$heading'"
     click_button "$caption" "$(expected nsis "$nsis_languages/Spanish.nlf" ^CancelBtn)" win32
     timeout 60 tail --pid="$asking" -f /dev/null || fail "the uninstaller in Spanish did not end when cancelled"
@@ -949,6 +978,7 @@ wine_uninstaller_by_hand()
 }
 
 for_all_users
+setup_first_page
 
 uneven_lines=()
 # Which Windows Wine plays and how its apps are set, named in the pictures:
