@@ -53,10 +53,14 @@ bool ShowConsoleText(const std::string &caption, const std::string &text, std::F
 void MarkProgramRunning()
 {
 #ifdef _WIN32
-    // The handle stays open until the process ends, however it ends; Windows
-    // then removes the mutex. In the session's own namespace, as the
-    // installer (which installs for the current user) looks for it.
+    // The handles stay open until the process ends, however it ends; Windows
+    // then removes the mutexes. In the session's own namespace, where setup
+    // run by the learner looks, and in the global one, which setup run in
+    // another session sees too (a deployment tool's, as the system account,
+    // installing for all users). Where the global one cannot be made, the
+    // session's own still says it.
     CreateMutexW(nullptr, FALSE, L"PlexidorEnglishRunning");
+    CreateMutexW(nullptr, FALSE, L"Global\\PlexidorEnglishRunning");
 #endif
 }
 

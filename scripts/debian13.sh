@@ -40,7 +40,7 @@ esac
 
 if [ "$(id -u)" -ne 0 ]; then
     command -v sudo >/dev/null || { echo "debian13: needs root, or sudo, for debootstrap, chroot and mounts" >&2; exit 1; }
-    exec sudo --preserve-env=PLEXIDOR_DEBIAN13_ROOT,PLEXIDOR_WARNINGS_AS_ERRORS,CI,PLEXIDOR_QT_WINDOWS_CACHE,PLEXIDOR_QT_WINDOWS_SEED,PLEXIDOR_QT_WINDOWS_JOBS,BENCH_ROUNDS \
+    exec sudo --preserve-env=PLEXIDOR_DEBIAN13_ROOT,PLEXIDOR_WARNINGS_AS_ERRORS,CI,PLEXIDOR_QT_WINDOWS_CACHE,PLEXIDOR_QT_WINDOWS_SEED,PLEXIDOR_QT_WINDOWS_JOBS,BENCH_ROUNDS,PLEXIDOR_SIGN_PKCS12,PLEXIDOR_SIGN_PASSWORD_FILE,PLEXIDOR_SIGN_CA_FILE,PLEXIDOR_SIGN_TIMESTAMP_URL \
         env XDG_CACHE_HOME="$(dirname "$cache")" bash "$0" ${fresh:+--fresh} "$@"
 fi
 command -v debootstrap >/dev/null || bash "$project/scripts/setup.sh" run debootstrap
@@ -151,10 +151,24 @@ if [ -d "${PLEXIDOR_QT_WINDOWS_SEED:-}" ]; then
     mount --bind -o ro "$PLEXIDOR_QT_WINDOWS_SEED" "$root$seed_inside"
 fi
 
+# The certificate that scripts/windows.sh signs a release with, and the
+# file of its password: their folders, read-only, under /mnt.
+signing=()
+if [ -n "${PLEXIDOR_SIGN_PKCS12:-}" ]; then
+    for what in PKCS12 PASSWORD_FILE ${PLEXIDOR_SIGN_CA_FILE:+CA_FILE}; do
+        name=PLEXIDOR_SIGN_$what
+        file=$(realpath "${!name:?$name is needed with PLEXIDOR_SIGN_PKCS12}")
+        mkdir -p "$root/mnt/plexidor-sign-$what"
+        mount --bind -o ro "$(dirname "$file")" "$root/mnt/plexidor-sign-$what"
+        signing+=("$name=/mnt/plexidor-sign-$what/$(basename "$file")")
+    done
+    signing+=("PLEXIDOR_SIGN_TIMESTAMP_URL=${PLEXIDOR_SIGN_TIMESTAMP_URL:-}")
+fi
+
 [ $# -gt 0 ] || set -- bash scripts/test.sh
 echo "debian13: $*"
 chroot "$root" env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     LANG=C.UTF-8 TERM="${TERM:-dumb}" CI="${CI:-}" PLEXIDOR_WARNINGS_AS_ERRORS="${PLEXIDOR_WARNINGS_AS_ERRORS:-OFF}" \
     PLEXIDOR_QT_WINDOWS_SEED="$seed_inside" ${PLEXIDOR_QT_WINDOWS_JOBS:+PLEXIDOR_QT_WINDOWS_JOBS="$PLEXIDOR_QT_WINDOWS_JOBS"} \
-    ${BENCH_ROUNDS:+BENCH_ROUNDS="$BENCH_ROUNDS"} \
+    ${BENCH_ROUNDS:+BENCH_ROUNDS="$BENCH_ROUNDS"} "${signing[@]}" \
     bash -c 'cd "$0" && exec "$@"' "$inside" "$@"

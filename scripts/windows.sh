@@ -58,6 +58,7 @@ windows_packages=(
     gettext # msgfmt reads the installer's texts in the package's languages
     qt6-translations-l10n # Qt's own catalogues, shipped beside the program
     locales # the test's Spanish Windows: Wine takes it from the Unix locale
+    osslsigncode openssl # the Authenticode signatures, and the build's throwaway certificate
     xvfb xauth x11-utils openbox xdotool imagemagick binutils
     python3 # scripts/xserver.py, the display of the tests under Wine
 )
@@ -86,6 +87,17 @@ say_failed()
     fi
 }
 trap say_failed EXIT
+
+setup_packages()
+{
+    bash "$root/scripts/setup.sh" run "${windows_packages[@]}"
+    # Wine only recommends fonts-wine, which setup.sh leaves out; where it
+    # was installed all the same, it goes (see wine_ui_fonts).
+    if [ "$(dpkg-query -W -f='${Status}' fonts-wine 2>/dev/null)" = "install ok installed" ]; then
+        echo "windows: removing fonts-wine: Windows has no TrueType MS Sans Serif, which it gives Wine; the prefix gets its Tahoma alone"
+        DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq fonts-wine >/dev/null
+    fi
+}
 
 qt=""
 build_qt()
@@ -119,6 +131,35 @@ prepare_wine()
 {
     [ -f "$WINEPREFIX/system.reg" ] || DISPLAY="" wineboot --init >/dev/null 2>&1
     wineserver --wait
+    wine_ui_fonts
+}
+
+# Windows' UI font, Tahoma, in the free version that Wine makes (Debian's
+# fonts-wine), in the prefix's Fonts folder: message boxes are drawn in it
+# rather than in a serif font that stands in for it. Only Tahoma, taken out
+# of the package: the package as a whole also gives Wine a TrueType "MS Sans
+# Serif", which Windows has only as a bitmap font that Qt does not use, so
+# that the windows would draw their captions in it, not in the Arial the
+# designs are measured in, as they do on Windows.
+wine_ui_fonts()
+{
+    local fonts=$build/fonts-wine
+    if [ ! -f "$fonts/tahoma.ttf" ]; then
+        rm -rf "$fonts.new"
+        mkdir -p "$fonts.new"
+        (cd "$fonts.new" && apt-get download -qq fonts-wine 2>/dev/null)
+        dpkg-deb -x "$fonts.new"/fonts-wine_*.deb "$fonts.new/package"
+        cp "$fonts.new/package/usr/share/wine/fonts/"tahoma*.ttf "$fonts.new/"
+        rm -rf "$fonts.new/package" "$fonts.new"/*.deb "$fonts"
+        mv "$fonts.new" "$fonts"
+    fi
+    cp "$fonts"/tahoma*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+    # Listed where Windows lists its fonts, which is where DirectWrite, and
+    # so Qt, finds them.
+    local fonts_key='HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts'
+    wine reg add "$fonts_key" /v "Tahoma (TrueType)" /t REG_SZ /d tahoma.ttf /f >/dev/null 2>&1
+    wine reg add "$fonts_key" /v "Tahoma Bold (TrueType)" /t REG_SZ /d tahomabd.ttf /f >/dev/null 2>&1
+    wineserver --wait
 }
 
 run_tests()
@@ -127,11 +168,85 @@ run_tests()
     (cd "$root" && ctest --preset build-windows)
 }
 
-# An NSIS installer of VERSION for the installed folder STAGE, as OUTFILE;
-# any further arguments go to makensis.
+# Authenticode signatures: with the maintainer's certificate when one is
+# given, with a throwaway one otherwise, so that every build proves the
+# signing path. The certificate and its password come from outside the tree:
+#   PLEXIDOR_SIGN_PKCS12         the certificate and its key, a .p12 file
+#   PLEXIDOR_SIGN_PASSWORD_FILE  a file holding its password
+#   PLEXIDOR_SIGN_TIMESTAMP_URL  an RFC 3161 time-stamping service
+#   PLEXIDOR_SIGN_CA_FILE        the roots to verify the signatures against,
+#                                when not the system's own
+signing_p12=""
+signing_password=""
+signing_ca=""
+signing_timestamp=""
+prepare_signing()
+{
+    local dir=$build/signing
+    if [ -n "${PLEXIDOR_SIGN_PKCS12:-}" ]; then
+        signing_p12=$(realpath "$PLEXIDOR_SIGN_PKCS12")
+        case $signing_p12 in
+        "$root"/*)
+            echo "windows: the signing certificate $signing_p12 lies inside the tree; keep it outside" >&2
+            return 1
+            ;;
+        esac
+        [ -f "${PLEXIDOR_SIGN_PASSWORD_FILE:-}" ] ||
+            { echo "windows: PLEXIDOR_SIGN_PASSWORD_FILE names no file with the certificate's password" >&2; return 1; }
+        signing_password=$(realpath "$PLEXIDOR_SIGN_PASSWORD_FILE")
+        signing_timestamp=${PLEXIDOR_SIGN_TIMESTAMP_URL:-}
+        signing_ca=${PLEXIDOR_SIGN_CA_FILE:-}
+        [ -n "$signing_timestamp" ] ||
+            echo "windows: no PLEXIDOR_SIGN_TIMESTAMP_URL: the signatures carry no time stamp and end with the certificate"
+        echo "windows: signing with $signing_p12"
+        return 0
+    fi
+    # A certificate of this build's own, made anew each time: its subject
+    # says what it is, and nothing trusts it but the leg's checks.
+    rm -rf "$dir"
+    mkdir -p "$dir"
+    head -c 24 /dev/urandom | base64 >"$dir/password"
+    openssl req -x509 -newkey rsa:3072 -sha256 -days 7 -nodes -keyout "$dir/key.pem" -out "$dir/certificate.pem" \
+        -subj "/CN=Plexidor English TEST ONLY - not for release/OU=Throwaway certificate of one test build/O=Plexidor English test build" \
+        -addext "keyUsage=critical,digitalSignature" -addext "extendedKeyUsage=codeSigning" 2>"$dir/openssl.log" || { cat "$dir/openssl.log" >&2; return 1; }
+    openssl pkcs12 -export -inkey "$dir/key.pem" -in "$dir/certificate.pem" -out "$dir/test.p12" \
+        -passout file:"$dir/password"
+    rm -f "$dir/key.pem"
+    signing_p12=$dir/test.p12
+    signing_password=$dir/password
+    signing_ca=$dir/certificate.pem
+    echo "windows: no PLEXIDOR_SIGN_PKCS12 given: signing with a throwaway TEST certificate made for this build;" \
+        "these files are not signed for release"
+}
+
+# Signs the Windows program FILE in place.
+sign()
+{
+    local file=$1
+    osslsigncode sign -pkcs12 "$signing_p12" -readpass "$signing_password" -h sha256 \
+        -n "Plexidor English" ${signing_timestamp:+-ts "$signing_timestamp"} \
+        -in "$file" -out "$file.signed" >/dev/null
+    mv "$file.signed" "$file"
+}
+
+# Checks FILE's signature, printing what osslsigncode says of it.
+verify_signature()
+{
+    local file=$1 said
+    said=$(osslsigncode verify ${signing_ca:+-CAfile "$signing_ca"} -in "$file" 2>&1) ||
+        { echo "$said" >&2; echo "windows: the signature of $(basename "$file") does not verify" >&2; return 1; }
+    grep -q '^Signature verification: ok' <<<"$said" ||
+        { echo "$said" >&2; echo "windows: the signature of $(basename "$file") does not verify" >&2; return 1; }
+    echo "windows: $(basename "$file") signed by $(grep -m1 'Subject:' <<<"$said" | sed 's/^[[:space:]]*Subject: //')," \
+        "$(grep -m1 '^Signature verification' <<<"$said" | tr -s ' ')"
+    printf '%s\n' "$said" >"$build/signatures/$(basename "$file").txt"
+}
+
+# An NSIS installer of VERSION for the installed folder STAGE, as OUTFILE,
+# with its uninstaller, both signed; any further arguments go to makensis.
 nsis_installer()
 {
-    local version=$1 stage_dir=$2 outfile=$3 lists
+    local version=$1 stage_dir=$2 outfile=$3 lists size_kb
     shift 3
     lists=$(dirname "$outfile")/$(basename "$outfile" .exe)
     # What the installer puts in and what its uninstaller takes out again,
@@ -174,11 +289,24 @@ nsis_installer()
     ) | sed 's/$/\r/' >"$lists-installed-files.txt"
     # Its languages, with the installer's own texts from the package's po files.
     python3 "$root/packaging/windows/installer_texts.py" "$root/packaging/po" "$lists-texts.nsh"
-    makensis -V2 "$@" -DVERSION="$version" -DSTAGE="$stage_dir" \
-        -DFILES="$lists-files.nsh" -DUNFILES="$lists-unfiles.nsh" -DFILELIST="$lists-installed-files.txt" \
-        -DTEXTS="$lists-texts.nsh" \
-        -DICON="$root/packaging/windows/plexidor-english.ico" -DOUTFILE="$outfile" \
+    # The welcome and finish pages' picture: the program's icon on white,
+    # at the size NSIS's pages show it at 96 dpi.
+    convert -size 164x314 xc:white \( "$root/packaging/icons/128x128/org.plexidor.English.png" -background white -flatten \) \
+        -gravity center -geometry +0-40 -composite -type TrueColor BMP3:"$lists-picture.bmp"
+    local common=(-DVERSION="$version" -DTEXTS="$lists-texts.nsh" -DPICTURE="$lists-picture.bmp"
+        -DICON="$root/packaging/windows/plexidor-english.ico")
+    makensis -V2 "$@" "${common[@]}" -DUNFILES="$lists-unfiles.nsh" -DOUTFILE="$lists-uninstall.exe" \
+        "$root/packaging/windows/uninstaller.nsi"
+    sign "$lists-uninstall.exe"
+    # What the list of installed programs shows as its size: the folder as
+    # installed, in KiB.
+    size_kb=$(find "$stage_dir" "$lists-uninstall.exe" "$lists-installed-files.txt" -type f -printf '%s\n' |
+        awk '{ s += $1 } END { printf "%d", (s + 1023) / 1024 + 1 }')
+    makensis -V2 "$@" "${common[@]}" -DSTAGE="$stage_dir" \
+        -DFILES="$lists-files.nsh" -DFILELIST="$lists-installed-files.txt" \
+        -DUNINSTALLER_EXE="$lists-uninstall.exe" -DSIZE_KB="$size_kb" -DOUTFILE="$outfile" \
         "$root/packaging/windows/installer.nsi"
+    sign "$outfile"
 }
 
 make_installer()
@@ -190,9 +318,17 @@ make_installer()
     # Everything shipped is stripped, Qt's DLLs and the compiler's run-time
     # too: their debugging sections would more than double the folder.
     find "$stage_dir" \( -iname '*.exe' -o -iname '*.dll' \) -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
+    prepare_signing
+    sign "$stage_dir/plexidor-english.exe"
     installer=$build/plexidor-english-$version-setup.exe
     nsis_installer "$version" "$stage_dir" "$installer"
-    echo "windows: $(basename "$installer"), $(du -k "$installer" | cut -f1) KiB"
+    echo "windows: $(basename "$installer"), $(du -k "$installer" | cut -f1) KiB ($(stat -c %s "$installer") bytes)"
+    rm -rf "$build/signatures"
+    mkdir -p "$build/signatures"
+    local file
+    for file in "$stage_dir/plexidor-english.exe" "$build/plexidor-english-$version-setup-uninstall.exe" "$installer"; do
+        verify_signature "$file"
+    done
 
     # The same folder, zipped, for computers where installing is not allowed.
     portable=plexidor-english-$version
@@ -227,7 +363,7 @@ try_installer()
 }
 
 start=$SECONDS
-stage setup bash "$root/scripts/setup.sh" run "${windows_packages[@]}"
+stage setup setup_packages
 stage qt build_qt
 stage program build_program
 stage tests run_tests

@@ -6,15 +6,26 @@
 # - an older version installed silently for the current user, a word list
 #   changed by the learner, then this version installed over it: the older
 #   version's files gone, the changed list kept, one entry in the list of
-#   installed programs with this version and its size, the shortcut;
+#   installed programs with this version and its size, the shortcut, and
+#   none of the installer's own state in that entry;
 # - every DLL imported is shipped or Windows' own; the program's manifest;
+#   setup's and the uninstaller's, DPI-aware;
+# - for all users (/AllUsers): the older version, then this one over it,
+#   into Program Files, the entry in the machine's registry with the size of
+#   the program's files alone, the shortcut in every user's Start menu, a
+#   changed word list kept; a silent downgrade refused with exit code 4,
+#   allowed with /AllowDowngrade; while the program runs, setup and the
+#   three uninstall command lines (QuietUninstallString, UninstallString
+#   with /S appended, uninstall.exe /S) refuse with exit code 3; each of
+#   them then removes it with exit code 0, no command prompt (Wine's is
+#   taken away) and nothing left in the registry or the temporary folder;
 # - the program started as the shortcut starts it (its working folder the
 #   install folder), a search typed with real key input, Practice, a wrong
 #   answer judged (the pie turns red), Finish and Exit with exit code 0 and
 #   no warning from Qt; with Qt's Windows style plugin from its folder;
-# - while it runs, a silent install and the silent uninstall of the list of
-#   installed programs refuse with exit code 3 and change nothing, and
-#   setup run by hand asks to close it;
+# - while it runs, a silent install and the three uninstall command lines
+#   refuse with exit code 3 and change nothing, and setup run by hand asks
+#   to close it;
 # - the same at 150 % and 200 % (the Wine prefix's LogPixels): the windows
 #   grow with the scale, the pie stays round and exactly red, the grid's
 #   lines keep one width, the captions and the grid's text have the
@@ -24,13 +35,16 @@
 #   then draws, with the apps' light and then dark setting: each look its
 #   own, the red legible on the dark face; in the dark also the green
 #   verdict of a right answer, the pie's wedges, the focus frame, and every
-#   text of both windows 4.5:1 against its background;
+#   text of both windows 4.5:1 against its background; in each look a
+#   picture of the Help box and of a File error box (a word list missing),
+#   each look's its own; Windows' default accent colour set;
 # - in Spanish: the program's windows, its Help box with Qt's button, a
 #   question and a wrong answer judged, setup's message while it runs and
 #   the uninstaller's first page, each read as a screen reader reads it;
-# - the silent uninstall of the list of installed programs, with exit code
-#   0: it leaves nothing of ours but the changed word list, and with no
-#   changed list not even the folder; nothing in the temporary folder.
+# - for the current user, each of the three uninstall command lines, with
+#   exit code 0: nothing of ours is left but the changed word list (the
+#   first), and with no changed list not even the folder; nothing in the
+#   temporary folder or the registry.
 # Run by scripts/windows.sh, with WINEPREFIX set to a prefix of the build's
 # own.
 #
@@ -96,6 +110,11 @@ rm -rf "$folder" "$shortcut" "$temp"/~nsu*.tmp
 wine reg delete "HKCU\\$key" /f >/dev/null 2>&1 || true
 wine_setting 'HKCU\Software\Wine' Version REG_SZ win10
 wine_setting "$personalize" AppsUseLightTheme REG_DWORD 1
+# An accent colour, which a Windows always has and Wine's prefix has not:
+# Windows' own default blue, #0078d4, as Windows keeps it (0xAABBGGRR), in
+# the two places programs read it from.
+wine_setting 'HKCU\Software\Microsoft\Windows\DWM' AccentColor REG_DWORD 0xffd47800
+wine_setting 'HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\Accent' AccentColorMenu REG_DWORD 0xffd47800
 
 # Runs a Windows program and waits for it and for everything it started
 # (an uninstaller runs on from a copy); its exit code.
@@ -108,24 +127,69 @@ run_windows() {
 # What the install folder holds, each file with its size and time: a
 # refused install or uninstall must leave it exactly so.
 folder_state() { (cd "$folder" && find . -printf '%p %s %T@\n' | sort); }
-registry_entry() { wine reg query "HKCU\\$key" 2>/dev/null | tr -d '\r'; }
+# The entry of the list of installed programs in the hive, HKCU by default.
+# Nothing where there is none (reg then says so on its output).
+registry_entry()
+{
+    local said
+    said=$(wine reg query "${1:-HKCU}\\$key" 2>/dev/null) || return 0
+    tr -d '\r' <<<"$said"
+}
 # What the temporary folder holds: an uninstaller must leave it so.
 temp_state() { (cd "$temp" && find . | sort); }
-# Runs the list of installed programs' QuietUninstallString as a deployment
-# tool does, the command line exactly as it stands there (which only a batch
-# file gives it), with run_windows or, given "running", without waiting for
-# the running program; its exit code.
-quiet_uninstall()
+# Runs a command line of the entry in the hive (UninstallString or
+# QuietUninstallString, with any further switches appended) as a deployment
+# tool does: the program and its arguments as they stand there, and with
+# Wine's command prompt taken away, since nothing may depend on it. With
+# run_windows, or, given "running" last, without waiting for the running
+# program; its exit code.
+uninstall_by()
 {
-    local command
-    command=$(sed -n 's/^ *QuietUninstallString    REG_SZ    //p' <<<"$(registry_entry)")
-    [ -n "$command" ] || fail "the list of installed programs has no QuietUninstallString"
-    printf '@%s\r\n@exit /b %%errorlevel%%\r\n' "$command" >"$work/uninstall.bat"
-    if [ "${1:-}" = running ]; then
-        wine cmd /c "$(winepath -w "$work/uninstall.bat")"
+    local hive=$1 value=$2 appended=$3 line program arguments
+    line=$(sed -n "s/^ *$value    REG_SZ    //p" <<<"$(registry_entry "$hive")")
+    [ -n "$line" ] || fail "the entry in $hive has no $value"
+    [[ $line == \"*\"* ]] || fail "the $value '$line' does not quote its program"
+    program=${line#\"}
+    program=${program%%\"*}
+    arguments=${line:$((${#program} + 2))}
+    # shellcheck disable=SC2086 # the arguments as a command line splits them
+    if [ "${4:-}" = running ]; then
+        WINEDLLOVERRIDES="$WINEDLLOVERRIDES;cmd.exe=d" wine "$program" $arguments $appended
     else
-        run_windows cmd /c "$(winepath -w "$work/uninstall.bat")"
+        WINEDLLOVERRIDES="$WINEDLLOVERRIDES;cmd.exe=d" run_windows "$program" $arguments $appended
     fi
+}
+# The three command lines that deployment tools run to uninstall: the
+# QuietUninstallString, the UninstallString with /S appended, and the
+# uninstaller in the install folder with /S. Each in turn by "uninstall_way
+# N HIVE FOLDER [running]".
+ways=("the QuietUninstallString" "the UninstallString with /S appended" "uninstall.exe /S in the install folder")
+ways_said="${ways[0]}, ${ways[1]} and ${ways[2]}"
+uninstall_way()
+{
+    case $1 in
+    0) uninstall_by "$2" QuietUninstallString "" "${4:-}" ;;
+    1) uninstall_by "$2" UninstallString /S "${4:-}" ;;
+    2)
+        if [ "${4:-}" = running ]; then
+            WINEDLLOVERRIDES="$WINEDLLOVERRIDES;cmd.exe=d" wine "$3/uninstall.exe" /S
+        else
+            WINEDLLOVERRIDES="$WINEDLLOVERRIDES;cmd.exe=d" run_windows "$3/uninstall.exe" /S
+        fi
+        ;;
+    esac
+}
+# Everything of the program in the user's and the machine's registry: none
+# once it is uninstalled.
+registry_traces()
+{
+    local hive
+    for hive in HKCU HKLM; do
+        wine reg export "$hive\\Software" "$(winepath -w "$work/$hive.reg")" /y >/dev/null 2>&1 ||
+            fail "could not export $hive\\Software"
+        iconv -f UTF-16LE -t UTF-8 "$work/$hive.reg" | tr -d '\r' |
+            awk -v hive="$hive" '/^\[/ { section = $0 } tolower($0) ~ /plexidor/ { print hive ": " section " " $0 }'
+    done
 }
 
 # --- The portable folder: the program runs from it as unpacked.
@@ -165,7 +229,7 @@ done
 # The installer's folder is the portable one, with the uninstaller and its
 # list of files.
 diff <(cd "$portable" && find . | sort) \
-    <(cd "$folder" && find . ! -name uninstall.exe ! -name installed-files.txt | sort) >"$work/diff" ||
+    <(cd "$folder" && find . ! -name uninstall.exe ! -name installed-files.txt ! -name install-state.ini | sort) >"$work/diff" ||
     fail "the installed folder is not the portable one: $(cat "$work/diff")"
 [ -f "$shortcut" ] || fail "no Start-menu shortcut at $shortcut"
 entry=$(registry_entry)
@@ -173,6 +237,8 @@ for value in "DisplayName    REG_SZ    Plexidor English" "Publisher    REG_SZ   
     "DisplayVersion    REG_SZ    $version" "DisplayIcon    REG_SZ    " "UninstallString    REG_SZ    "; do
     grep -qF "$value" <<<"$entry" || fail "the list of installed programs lacks '$value': $entry"
 done
+# The installer's own state is not in it.
+! grep -q "Installed " <<<"$entry" || fail "the uninstall entry holds the installer's own state: $entry"
 entries=$(wine reg query "HKCU\\$uninstall_root" /s 2>/dev/null | tr -d '\r' | grep -c "DisplayName    REG_SZ    Plexidor English" || true)
 [ "$entries" -eq 1 ] || fail "the list of installed programs has $entries entries of Plexidor English"
 # Its size in KiB, as Explorer would count the folder.
@@ -206,6 +272,13 @@ for part in '<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>' 'name="
 done
 ! grep -q activeCodePage <<<"$manifest" || fail "the manifest changes the ANSI code page"
 echo "installed program: the manifest asks for Windows 10/11, common controls 6, per-monitor DPI v2, long paths"
+# Setup and the uninstaller draw themselves at the system's scale, sharp,
+# rather than be scaled up as a bitmap.
+for exe in "$installer" "$folder/uninstall.exe"; do
+    manifest=$(strings -a "$exe" | sed -n '/<assembly /,/<\/assembly>/p')
+    grep -q '<dpiAware[^>]*>true</dpiAware>' <<<"$manifest" || fail "$(basename "$exe")'s manifest is not DPI-aware: $manifest"
+done
+echo "installed program: setup's and the uninstaller's manifests are DPI-aware"
 
 # --- The program, at a scale.
 set_scale()
@@ -342,6 +415,7 @@ run_program()
         xdotool key BackSpace BackSpace
     fi
     [ "$percent" = 100 ] && [ "$look" = windows ] && while_running
+    [ "$percent" = 100 ] && help_box_picture "$main"
 
     # Tab from the search box past Search to Practice, and open it.
     xdotool key Tab Tab space
@@ -387,6 +461,44 @@ run_program()
     fi
 
     finish_and_exit "$main" "$scale_x100"
+    [ "$percent" = 100 ] && file_error_picture
+    return 0
+}
+
+# The Help box in this look, opened with a click on Help where the form puts
+# it (at 100 %) and closed with Enter; then the search box has the focus
+# again, clicked, as the run through goes on from there.
+help_box_picture()
+{
+    local main=$1 box
+    xdotool mousemove --window "$main" 445 28 click 1
+    box=$(shown_window Help)
+    settled_picture "$box" "$work/$look-help-box.png"
+    [ -n "$pictures" ] && import -window "$box" -frame "$pictures/$look-help-box.png"
+    xdotool key Return
+    window_gone Help || fail "Enter did not close the Help box"
+    xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
+    xdotool mousemove --window "$main" 100 26 click 1
+    xdotool mousemove 0 0
+}
+
+# A File error box in this look: the program started in a folder that lacks
+# one of its word lists says so in one box, then shows its window; Enter
+# closes the box, Exit the program.
+file_error_picture()
+{
+    local words=$work/no-adjadv box main
+    mkdir -p "$words"
+    cp "$folder/verbs.pxd" "$folder/nouns.pxd" "$words/"
+    (cd "$words" && exec wine "$folder/plexidor-english.exe") >"$work/out" 2>&1 &
+    launcher=$!
+    box=$(shown_window "File error")
+    settled_picture "$box" "$work/$look-file-error-box.png"
+    [ -n "$pictures" ] && import -window "$box" -frame "$pictures/$look-file-error-box.png"
+    xdotool key Return
+    window_gone "File error" || fail "Enter did not close the File error box"
+    main=$(shown_window "Plexidor English")
+    finish_and_exit_main "$main"
 }
 
 # Finish in the practice window, from its answer box past OK, then Exit in
@@ -497,12 +609,14 @@ while_running()
     status=0
     wine "$installer" /S || status=$?
     [ "$status" -eq 3 ] || fail "installing while the program runs ended with $status, not 3"
-    local temp_before
+    local temp_before way
     temp_before=$(temp_state)
-    status=0
-    quiet_uninstall running || status=$?
-    [ "$status" -eq 3 ] || fail "the QuietUninstallString while the program runs ended with $status, not 3"
-    [ "$(temp_state)" = "$temp_before" ] || fail "the refused uninstall changed the temporary folder: $(temp_state)"
+    for way in 0 1 2; do
+        status=0
+        uninstall_way $way HKCU "$folder" running || status=$?
+        [ "$status" -eq 3 ] || fail "${ways[$way]} while the program runs ended with $status, not 3"
+    done
+    [ "$(temp_state)" = "$temp_before" ] || fail "a refused uninstall changed the temporary folder: $(temp_state)"
     # Run by the learner, setup asks to close the program; Cancel ends it.
     wine "$installer" >/dev/null 2>&1 &
     local asking=$! box
@@ -516,8 +630,163 @@ while_running()
     [ "$(folder_state)" = "$before" ] || fail "a refused install or uninstall changed $folder"
     [ "$(registry_entry)" = "$registry" ] || fail "a refused install or uninstall changed the registry entry"
     [ -f "$shortcut" ] || fail "a refused uninstall removed the shortcut"
-    echo "installed program: while it runs, a silent install and the QuietUninstallString refuse with exit code 3," \
+    echo "installed program: while it runs, a silent install and each of $ways_said refuse with exit code 3," \
         "setup asks to close it, and nothing changes"
+}
+
+# For all users, as a school's deployment tool installs it (/AllUsers, as an
+# administrator, which Wine's user is): the older version, then this one
+# over it, into Program Files, with the entry in the machine's registry and
+# the shortcut in every user's Start menu, the per-user install left as it
+# is. The learner's (here: the school's) changed word list is kept; the
+# size the entry shows counts the program's own files, not what else the
+# folder holds. A silent downgrade is refused with exit code 4 unless
+# /AllowDowngrade is given. While the program runs from there, setup and the
+# three uninstall command lines refuse with exit code 3 and change nothing.
+# Uninstalled, nothing of the program is left in the machine's or the
+# user's registry (the per-user install aside), nor in the folder but the
+# changed list and the other file.
+for_all_users()
+{
+    local mfolder mshortcut entry user_entry before registry status way size counted
+    mfolder=$(unix_path "$(winepath_of '%ProgramFiles%')\\Plexidor English")
+    mshortcut=$(unix_path "$(winepath_of '%ProgramData%')\\Microsoft\\Windows\\Start Menu\\Programs\\Plexidor English.lnk")
+    rm -rf "$mfolder" "$mshortcut"
+    wine reg delete "HKLM\\$key" /f >/dev/null 2>&1 || true
+    user_entry=$(registry_entry HKCU)
+    run_windows "$older_installer" /S /AllUsers || fail "the older installer for all users ended with $?"
+    grep -qF "DisplayVersion    REG_SZ    0.9.0" <<<"$(registry_entry HKLM)" ||
+        fail "the older version is not in the machine's list: $(registry_entry HKLM)"
+    [ -f "$mfolder/old-notes.txt" ] || fail "the older version for all users did not install into $mfolder"
+    printf 'little less least\r\n' >>"$mfolder/adjadv.pxd"
+    cp "$mfolder/adjadv.pxd" "$work/school-adjadv.pxd"
+    # A file of the school's own in the folder, 4 MiB, which the entry's
+    # size must not count.
+    head -c $((4 * 1024 * 1024)) /dev/zero >"$mfolder/school-notes.bin"
+
+    run_windows "$installer" /S /AllUsers || fail "the upgrade for all users ended with $?"
+    [ ! -e "$mfolder/old-notes.txt" ] || fail "the upgrade for all users left old-notes.txt"
+    cmp -s "$mfolder/adjadv.pxd" "$work/school-adjadv.pxd" || fail "the upgrade for all users overwrote the changed adjadv.pxd"
+    cmp -s "$mfolder/nouns.pxd" "$portable/nouns.pxd" || fail "the upgrade for all users did not install this version's nouns.pxd"
+    [ -f "$mshortcut" ] || fail "no shortcut in every user's Start menu at $mshortcut"
+    entry=$(registry_entry HKLM)
+    for value in "DisplayVersion    REG_SZ    $version" "InstallLocation    REG_SZ    $(winepath_of '%ProgramFiles%')\\Plexidor English" \
+        "QuietUninstallString    REG_SZ    \"$(winepath_of '%ProgramFiles%')\\Plexidor English\\uninstall.exe\" /S"; do
+        grep -qF "$value" <<<"$entry" || fail "the machine's entry lacks '$value': $entry"
+    done
+    ! grep -q "Installed " <<<"$entry" || fail "the machine's entry holds the installer's own state: $entry"
+    [ "$(registry_entry HKCU)" = "$user_entry" ] || fail "installing for all users changed the user's entry"
+    size=$(sed -n 's/^ *EstimatedSize    REG_DWORD    0x\([0-9a-f]*\)$/\1/p' <<<"$entry")
+    size=$((16#${size:-0}))
+    counted=$(find "$mfolder" -type f ! -name school-notes.bin -printf '%s\n' | awk '{ s += $1 } END { printf "%d", s / 1024 }')
+    [ $((size * 100)) -ge $((counted * 98)) ] && [ $((size * 100)) -le $((counted * 102)) ] ||
+        fail "EstimatedSize for all users is $size KiB, the program's files $counted KiB (and 4096 KiB of the school's)"
+    echo "installed program: for all users, $version over 0.9.0 in $mfolder, the entry in HKLM with $size KiB" \
+        "(the school's 4096 KiB not counted), the shortcut in every user's Start menu, the changed word list kept"
+
+    # A downgrade, refused silently, then allowed.
+    before=$( (cd "$mfolder" && find . -printf '%p %s %T@\n' | sort) )
+    registry=$(registry_entry HKLM)
+    status=0
+    run_windows "$older_installer" /S /AllUsers || status=$?
+    [ "$status" -eq 4 ] || fail "a silent downgrade for all users ended with $status, not 4"
+    [ "$( (cd "$mfolder" && find . -printf '%p %s %T@\n' | sort) )" = "$before" ] || fail "the refused downgrade changed $mfolder"
+    [ "$(registry_entry HKLM)" = "$registry" ] || fail "the refused downgrade changed the machine's entry"
+    run_windows "$older_installer" /S /AllUsers /AllowDowngrade || fail "the downgrade with /AllowDowngrade ended with $?"
+    grep -qF "DisplayVersion    REG_SZ    0.9.0" <<<"$(registry_entry HKLM)" || fail "/AllowDowngrade did not install 0.9.0"
+    # Run again with no switch, setup updates the install for all users.
+    run_windows "$installer" /S || fail "the upgrade with no switch ended with $?"
+    grep -qF "DisplayVersion    REG_SZ    $version" <<<"$(registry_entry HKLM)" ||
+        fail "setup with no switch did not update the install for all users"
+    [ "$(registry_entry HKCU)" = "$user_entry" ] || fail "updating the install for all users changed the user's entry"
+    echo "installed program: for all users, a silent downgrade refused with exit code 4 and nothing changed," \
+        "allowed with /AllowDowngrade; setup with no switch updates it"
+
+    # While the program runs from there.
+    (cd "$mfolder" && exec wine plexidor-english.exe) >"$work/out" 2>&1 &
+    launcher=$!
+    local main
+    main=$(shown_window "Plexidor English")
+    before=$( (cd "$mfolder" && find . -printf '%p %s %T@\n' | sort) )
+    registry=$(registry_entry HKLM)
+    status=0
+    wine "$installer" /S /AllUsers || status=$?
+    [ "$status" -eq 3 ] || fail "installing for all users while the program runs ended with $status, not 3"
+    for way in 0 1 2; do
+        status=0
+        uninstall_way $way HKLM "$mfolder" running || status=$?
+        [ "$status" -eq 3 ] || fail "${ways[$way]} for all users while the program runs ended with $status, not 3"
+    done
+    [ "$( (cd "$mfolder" && find . -printf '%p %s %T@\n' | sort) )" = "$before" ] || fail "a refused run changed $mfolder"
+    [ "$(registry_entry HKLM)" = "$registry" ] || fail "a refused run changed the machine's entry"
+    finish_and_exit_main "$main"
+    echo "installed program: for all users, while it runs, setup and $ways_said refuse with exit code 3"
+
+    # Each way of uninstalling.
+    local temp_before traces
+    for way in 0 1 2; do
+        if [ "$way" != 0 ]; then
+            rm -rf "$mfolder"
+            run_windows "$installer" /S /AllUsers || fail "installing for all users again ended with $?"
+        fi
+        temp_before=$(temp_state)
+        status=0
+        uninstall_way $way HKLM "$mfolder" || status=$?
+        [ "$status" -eq 0 ] || fail "${ways[$way]} for all users ended with $status"
+        if [ "$way" = 0 ]; then
+            local left
+            left=$(cd "$mfolder" 2>/dev/null && find . -mindepth 1 | sort | tr '\n' ' ')
+            [ "$left" = "./adjadv.pxd ./school-notes.bin " ] || fail "${ways[$way]} for all users left '$left'"
+        else
+            [ ! -e "$mfolder" ] || fail "${ways[$way]} for all users left $(cd "$mfolder" && find . | sort | tr '\n' ' ')"
+        fi
+        [ ! -e "$mshortcut" ] || fail "${ways[$way]} for all users left the shortcut"
+        [ "$(temp_state)" = "$temp_before" ] || fail "${ways[$way]} for all users changed the temporary folder"
+        [ -z "$(registry_entry HKLM)" ] || fail "${ways[$way]} for all users left the machine's entry"
+        [ "$(registry_entry HKCU)" = "$user_entry" ] || fail "${ways[$way]} for all users changed the user's entry"
+        # The per-user install stays, with its entry.
+        traces=$(registry_traces | grep '^HKLM: ' || true)
+        [ -z "$traces" ] || fail "${ways[$way]} for all users left in the registry: $traces"
+        echo "installed program: for all users, uninstalled by ${ways[$way]} with exit code 0, nothing left in HKLM" \
+            "$([ "$way" = 0 ] && echo "and the folder but the changed list and the school's file" || echo "nor the folder")"
+    done
+}
+
+# Setup run by hand: its first page, with the program's picture, in a
+# picture; Escape cancels it, with exit code 1 and nothing changed.
+setup_first_page()
+{
+    local asking window status=0 registry
+    registry=$(registry_entry)
+    wine "$installer" >/dev/null 2>&1 &
+    asking=$!
+    window=$(shown_window "Plexidor English Setup")
+    settled_picture "$window" "$work/setup-first-page.png"
+    [ -n "$pictures" ] && import -window "$window" -frame "$pictures/setup-first-page.png"
+    # The page's left part is the program's icon on white, not NSIS's own
+    # picture, which is mostly blue.
+    local lightness
+    lightness=$(convert "$work/setup-first-page.png" -crop 164x314+0+0 +repage -colorspace Gray -format '%[fx:int(mean*100)]' info:)
+    [ "$lightness" -ge 80 ] || fail "setup's first page shows another picture than the program's ($lightness % light)"
+    xdotool key Escape
+    timeout 60 tail --pid="$asking" -f /dev/null || fail "setup did not end when cancelled on its first page"
+    wait "$asking" || status=$?
+    [ "$status" -eq 1 ] || fail "setup cancelled on its first page ended with $status, not 1"
+    [ "$(registry_entry)" = "$registry" ] || fail "the cancelled setup changed the registry entry"
+    echo "installed program: setup's first page shown with the program's picture; cancelled, it ends with exit code 1"
+}
+
+# Exit, clicked in the main window where the form puts it, at 100 %: the
+# program must end with status 0.
+finish_and_exit_main()
+{
+    local main=$1 status=0
+    xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
+    xdotool mousemove --window "$main" 621 28 click 1
+    timeout 60 tail --pid="$launcher" -f /dev/null || fail "the program did not end after Exit"
+    wait "$launcher" || status=$?
+    launcher=""
+    [ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$work/out")"
 }
 
 # --- In the learner's language: Windows set to Spanish (Wine takes its
@@ -687,16 +956,23 @@ wine_uninstaller_by_hand()
     heading=$(expected nsis "$nsis_languages/Spanish.nsh" MUI_UNTEXT_CONFIRM_TITLE)
     before=$(folder_state)
     command=$(sed -n 's/^ *UninstallString    REG_SZ    //p' <<<"$(registry_entry)")
-    printf '@%s\r\n' "$command" >"$work/uninstall-by-hand.bat"
-    in_spanish wine cmd /c "$(winepath -w "$work/uninstall-by-hand.bat")" >/dev/null 2>&1 &
+    command=${command#\"}
+    in_spanish wine "${command%\"}" >/dev/null 2>&1 &
     asking=$!
     texts_of "$caption" >"$work/texts"
     has_text "$work/texts" win32 Static "$heading" ||
         fail "the uninstaller in Spanish did not say '$heading': $(cat "$work/texts")"
+    if [ -n "$pictures" ]; then
+        local window
+        window=$(visible_window "$caption") || fail "no window '$caption'"
+        import -window "$window" -frame "$pictures/uninstaller-first-page-es.png"
+    fi
     echo "installed program: the uninstaller in Spanish, '$caption': '$heading'"
     click_button "$caption" "$(expected nsis "$nsis_languages/Spanish.nlf" ^CancelBtn)" win32
     timeout 60 tail --pid="$asking" -f /dev/null || fail "the uninstaller in Spanish did not end when cancelled"
-    wait "$asking" || true
+    local status=0
+    wait "$asking" || status=$?
+    [ "$status" -eq 1 ] || fail "the uninstaller in Spanish, cancelled, ended with $status, not 1"
     wineserver --wait
     [ "$(folder_state)" = "$before" ] || fail "the cancelled uninstaller changed $folder"
 }
@@ -735,6 +1011,9 @@ installer_languages()
     done
     echo "installed program: setup in ${said%, }"
 }
+
+for_all_users
+setup_first_page
 
 uneven_lines=()
 # Which Windows Wine plays and how its apps are set, named in the pictures:
@@ -803,6 +1082,12 @@ same_picture "$work/windows-search.png" "$work/windows-11-search.png" &&
     fail "the main window looks the same when Wine plays Windows 11 as Windows 10"
 same_picture "$work/windows-11-search.png" "$work/windows-11-dark-search.png" &&
     fail "the main window looks the same with the apps set to dark as to light"
+for box in help-box file-error-box; do
+    same_picture "$work/windows-$box.png" "$work/windows-11-$box.png" &&
+        fail "the $box looks the same when Wine plays Windows 11 as Windows 10"
+    same_picture "$work/windows-11-$box.png" "$work/windows-11-dark-$box.png" &&
+        fail "the $box looks the same with the apps set to dark as to light"
+done
 echo "installed program: as Windows 11, light and dark, at 100 and 150 % the same run through, in looks of their own"
 
 set_scale 96
@@ -813,32 +1098,33 @@ installer_languages
 [ "${#uneven_lines[@]}" -eq 0 ] || fail "the grid's lines are not of one width at ${uneven_lines[*]}"
 echo "installed program: at 150 and 200 % the windows and the pie grow with the scale, the pie round and red"
 
-# --- Uninstall, silently, as a deployment tool runs it: nothing of ours is
-# left but the word list the learner changed, nor anything in the temporary
-# folder.
-temp_before=$(temp_state)
-status=0
-quiet_uninstall || status=$?
-[ "$status" -eq 0 ] || fail "the QuietUninstallString ended with $status"
-[ "$(temp_state)" = "$temp_before" ] || fail "the uninstall changed the temporary folder: $(temp_state)"
-left=$(cd "$folder" 2>/dev/null && find . -mindepth 1 | sort | tr '\n' ' ')
-[ "$left" = "./adjadv.pxd " ] || fail "the uninstall left '$left', not just the changed adjadv.pxd"
-cmp -s "$folder/adjadv.pxd" "$work/changed-adjadv.pxd" || fail "the uninstall changed the learner's adjadv.pxd"
-[ ! -e "$shortcut" ] || fail "the uninstall left the shortcut"
-if wine reg query "HKCU\\$key" >/dev/null 2>&1; then
-    fail "the uninstall left the registry key HKCU\\$key"
-fi
-echo "installed program: uninstalled with exit code 0, nothing left but the learner's changed word list," \
-    "nothing in the temporary folder"
-# Without a changed list, the folder goes too.
-rm -rf "$folder"
-run_windows "$installer" /S || fail "installing again ended with $?"
-temp_before=$(temp_state)
-status=0
-quiet_uninstall || status=$?
-[ "$status" -eq 0 ] || fail "the QuietUninstallString ended with $status"
-[ ! -e "$folder" ] || fail "the uninstall left $(cd "$folder" && find . | sort | tr '\n' ' ')"
-[ "$(temp_state)" = "$temp_before" ] || fail "the uninstall changed the temporary folder: $(temp_state)"
+# --- Uninstall, silently, as a deployment tool runs it, each of the three
+# ways: with exit code 0, nothing of ours is left but the word list the
+# learner changed (the first time), and with no changed list not even the
+# folder; nothing in the temporary folder, nothing in the registry.
+for way in 0 1 2; do
+    if [ "$way" != 0 ]; then
+        rm -rf "$folder"
+        run_windows "$installer" /S || fail "installing again ended with $?"
+    fi
+    temp_before=$(temp_state)
+    status=0
+    uninstall_way $way HKCU "$folder" || status=$?
+    [ "$status" -eq 0 ] || fail "${ways[$way]} ended with $status"
+    [ "$(temp_state)" = "$temp_before" ] || fail "${ways[$way]} changed the temporary folder: $(temp_state)"
+    if [ "$way" = 0 ]; then
+        left=$(cd "$folder" 2>/dev/null && find . -mindepth 1 | sort | tr '\n' ' ')
+        [ "$left" = "./adjadv.pxd " ] || fail "${ways[$way]} left '$left', not just the changed adjadv.pxd"
+        cmp -s "$folder/adjadv.pxd" "$work/changed-adjadv.pxd" || fail "${ways[$way]} changed the learner's adjadv.pxd"
+    else
+        [ ! -e "$folder" ] || fail "${ways[$way]} left $(cd "$folder" && find . | sort | tr '\n' ' ')"
+    fi
+    [ ! -e "$shortcut" ] || fail "${ways[$way]} left the shortcut"
+    traces=$(registry_traces)
+    [ -z "$traces" ] || fail "${ways[$way]} left in the registry: $traces"
+    echo "installed program: uninstalled by ${ways[$way]} with exit code 0 and no command prompt, nothing left" \
+        "$([ "$way" = 0 ] && echo "but the learner's changed word list" || echo "of the folder")," \
+        "nothing in the temporary folder or the registry"
+done
 leftovers=$(cd "$temp" && find . -maxdepth 1 -name '~nsu*.tmp')
 [ -z "$leftovers" ] || fail "an uninstaller left $leftovers in the temporary folder"
-echo "installed program: uninstalled again with exit code 0, the folder gone, nothing in the temporary folder"
