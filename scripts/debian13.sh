@@ -168,7 +168,7 @@ fi
 [ $# -gt 0 ] || set -- bash scripts/test.sh
 echo "debian13: $*"
 chroot "$root" env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    LANG=C.UTF-8 TERM="${TERM:-dumb}" CI="${CI:-}" PLEXIDOR_WARNINGS_AS_ERRORS="${PLEXIDOR_WARNINGS_AS_ERRORS:-OFF}" \
+    LANG=C.UTF-8 TERM="${TERM:-dumb}" CI="${CI:-}" PLEXIDOR_IN_DEBIAN13_ROOT=1 PLEXIDOR_WARNINGS_AS_ERRORS="${PLEXIDOR_WARNINGS_AS_ERRORS:-OFF}" \
     PLEXIDOR_QT_WINDOWS_SEED="$seed_inside" ${PLEXIDOR_QT_WINDOWS_JOBS:+PLEXIDOR_QT_WINDOWS_JOBS="$PLEXIDOR_QT_WINDOWS_JOBS"} \
     ${BENCH_ROUNDS:+BENCH_ROUNDS="$BENCH_ROUNDS"} "${signing[@]}" \
     bash -c 'cd "$0" && exec "$@"' "$inside" "$@"

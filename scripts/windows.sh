@@ -92,9 +92,15 @@ setup_packages()
 {
     bash "$root/scripts/setup.sh" run "${windows_packages[@]}"
     # Wine only recommends fonts-wine, which setup.sh leaves out; where it
-    # was installed all the same, it goes (see wine_ui_fonts).
+    # was installed all the same, its TrueType MS Sans Serif would draw the
+    # windows' captions (see wine_ui_fonts). In the project's own Debian 13
+    # root it goes; on a machine of the user's, the user says.
     if [ "$(dpkg-query -W -f='${Status}' fonts-wine 2>/dev/null)" = "install ok installed" ]; then
-        echo "windows: removing fonts-wine: Windows has no TrueType MS Sans Serif, which it gives Wine; the prefix gets its Tahoma alone"
+        if [ -z "${PLEXIDOR_IN_DEBIAN13_ROOT:-}" ]; then
+            echo "windows: fonts-wine is installed: Wine then draws the windows in its TrueType MS Sans Serif, which Windows has not, and the checks of the texts' sizes fail; remove it (apt-get remove fonts-wine) or run this from another system, which runs it in scripts/debian13.sh's root" >&2
+            exit 1
+        fi
+        echo "windows: removing fonts-wine from the Debian 13 root: Windows has no TrueType MS Sans Serif, which it gives Wine; the prefix gets its Tahoma alone"
         DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq fonts-wine >/dev/null
     fi
 }

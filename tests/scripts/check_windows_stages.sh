@@ -18,7 +18,10 @@ stubs=$work/bin
 calls=$work/calls
 mkdir -p "$tree/scripts" "$tree/tests/windows" "$tree/packaging/windows" "$tree/docs" "$stubs"
 cp "$source_dir/scripts/windows.sh" "$tree/scripts/"
-touch "$tree/packaging/windows/installer.nsi" "$tree/packaging/windows/plexidor-english.ico"
+touch "$tree/packaging/windows/installer.nsi" "$tree/packaging/windows/uninstaller.nsi" "$tree/packaging/windows/plexidor-english.ico"
+# The welcome page's picture is made from the program's icon.
+mkdir -p "$tree/packaging/icons/128x128"
+cp "$source_dir/packaging/icons/128x128/org.plexidor.English.png" "$tree/packaging/icons/128x128/"
 # The installer's languages: an empty include.
 printf 'import sys\nopen(sys.argv[2], "w").close()\n' >"$tree/packaging/windows/installer_texts.py"
 echo "the committed picture" >"$tree/docs/windows-main-window-150.png"
@@ -65,7 +68,16 @@ for word in "$@"; do case $word in -DOUTFILE=*) outfile=${word#*=} ;; esac; done
 echo "makensis $(basename "$outfile")" >>"$CALLS"
 case $outfile in *-"${FAIL:-none}"-setup.exe) exit 1 ;; esac
 echo installer >"$outfile"'
-stub "$stubs/wineboot" 'mkdir -p "$WINEPREFIX" && touch "$WINEPREFIX/system.reg"'
+stub "$stubs/wineboot" 'mkdir -p "$WINEPREFIX/drive_c/windows/Fonts" && touch "$WINEPREFIX/system.reg"'
+# The Tahoma that the prefix is given, out of fonts-wine: no download here.
+stub "$stubs/apt-get" 'echo "apt-get $*" >>"$CALLS"; touch fonts-wine_0_all.deb'
+stub "$stubs/dpkg-deb" 'mkdir -p "$3/usr/share/wine/fonts" && touch "$3/usr/share/wine/fonts/tahoma.ttf"'
+stub "$stubs/wine" ':'
+# Signing: the file is passed on as it is, and says it is signed.
+stub "$stubs/osslsigncode" 'case $1 in
+sign) in="" out=""; while [ $# -gt 0 ]; do case $1 in -in) in=$2 ;; -out) out=$2 ;; esac; shift; done; cp "$in" "$out" ;;
+verify) printf "Subject: /CN=stub\nSignature verification: ok\n" ;;
+esac'
 stub "$stubs/wineserver" ':'
 export PATH="$stubs:$PATH" CALLS=$calls WORK=$work
 
