@@ -148,7 +148,7 @@ if [ -n "$test" ]; then
     fi
 fi
 
-echo "web: the site is in $out; try it with python3 -m http.server -d ${out#"$PWD"/} -b 127.0.0.1 8000"
+echo "web: the site is in ${out#"$root"/}; try it with python3 -m http.server -d ${out#"$root"/} -b 127.0.0.1 8000"
 # What a server sends of the big three, as it is and compressed.
 for file in plexidor-english.wasm plexidor-english.js plexidor-english.data; do
     [ -f "$out/$file" ] || continue
