@@ -1,13 +1,21 @@
 // SPDX-License-Identifier: MIT
 #include "app/Platform.h"
 
+#include "app/Translations.h"
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QFont>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QStringList>
 
 #include <algorithm>
 #include <utility>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #ifdef _WIN32
 #include <io.h>
@@ -64,12 +72,30 @@ void MarkProgramRunning()
 #endif
 }
 
+int EndProgram(int status)
+{
+#ifdef __EMSCRIPTEN__
+    emscripten_force_exit(status);
+#endif
+    return status;
+}
+
 QString LanguageFontFor(const QString &language)
 {
     static const std::pair<const char *, const char *> windowsFonts[] = {{"zh_CN", "Microsoft YaHei UI"},
         {"ja", "Yu Gothic UI"}, {"ko", "Malgun Gothic"}, {"hi", "Nirmala UI"}, {"ar", "Segoe UI"}, {"fa", "Segoe UI"}};
     static const std::pair<const char *, const char *> linuxFonts[]
         = {{"zh_CN", "Noto Sans CJK SC"}, {"ja", "Noto Sans CJK JP"}, {"ko", "Noto Sans CJK KR"}};
+    static const std::pair<const char *, const char *> browserFonts[]
+        = {{"zh_CN", "Noto Sans CJK SC"}, {"ja", "Noto Sans CJK JP"}, {"ko", "Noto Sans CJK KR"},
+            {"hi", "Noto Sans Devanagari"}, {"ar", "Noto Sans Arabic"}, {"fa", "Noto Sans Arabic"}};
+    if (kBrowser) {
+        for (const auto &[name, font] : browserFonts) {
+            if (language == QLatin1String(name))
+                return QString::fromLatin1(font);
+        }
+        return {};
+    }
     if (kWindowsDesktop) {
         for (const auto &[name, font] : windowsFonts) {
             if (language == QLatin1String(name))
@@ -82,6 +108,15 @@ QString LanguageFontFor(const QString &language)
             return QString::fromLatin1(font);
     }
     return {};
+}
+
+void AddShippedFonts()
+{
+    if (!kBrowser)
+        return;
+    const QDir folder(QStringLiteral("/fonts"));
+    for (const QString &name : folder.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files))
+        QFontDatabase::addApplicationFont(folder.filePath(name));
 }
 
 void UseLanguageFonts(const QString &language)
@@ -101,6 +136,20 @@ void UseLanguageFonts(const QString &language)
         QFont::removeSubstitutions(family);
         QFont::insertSubstitutions(family, substitutes);
     }
+}
+
+QString LoadLearnerTranslations()
+{
+    if (kBrowser) {
+        const QStringList languages = qEnvironmentVariable("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+        for (const QString &name : languages) {
+            const QLocale locale(name);
+            const QString language = LoadTranslations(locale);
+            if (!language.isEmpty() || locale.language() == QLocale::English)
+                return language;
+        }
+    }
+    return LoadTranslations();
 }
 
 QString QtCatalogueFolder()

@@ -37,6 +37,7 @@ test_packages=(
     orca # tests/e2e/hear_with_orca.py, the check by ear
     fonts-noto-cjk fonts-noto-ui-core # the glyphs of the languages the package suggests them for (tst_fonts)
     translate-toolkit # pofilter, the translations' check (tests/translations/check_pofilter.py)
+    python3-fonttools # the browser's fonts cut down and checked (tests/translations/test_web_fonts.py)
 )
 
 set_name=test
