@@ -112,14 +112,12 @@ build_program()
 {
     # Debian's Qt is configured to link no plugin by itself; a static
     # program for the browser must link the wasm platform's.
-    cmake -S "$root" -B "$build" -G Ninja \
-        -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-        -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-        -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF \
+    # The preset (CMakePresets.json) holds the options; the word lists and
+    # the warnings are this run's.
+    (cd "$root" && PLEXIDOR_QT_WEB=$qt cmake --preset build-web \
         -DPLEXIDOR_WEB_WORDS="${words:-$root/data}" \
-        -DCMAKE_COMPILE_WARNING_AS_ERROR:BOOL="${PLEXIDOR_WARNINGS_AS_ERRORS:-OFF}" >/dev/null
-    cmake --build "$build" --target plexidor-english
+        -DCMAKE_COMPILE_WARNING_AS_ERROR:BOOL="${PLEXIDOR_WARNINGS_AS_ERRORS:-OFF}" >/dev/null)
+    (cd "$root" && cmake --build --preset build-web)
 }
 stage program build_program
 
