@@ -782,8 +782,8 @@ setup_first_page()
 # child window of that class, within a minute: the page that shows it.
 setup_page_with()
 {
-    local class=$1 text=$2 tries
-    for tries in $(seq 60); do
+    local class=$1 text=$2
+    for _ in $(seq 60); do
         wine "$window_texts" "Plexidor English Setup" 2>/dev/null | tr -d '\r' >"$work/setup-texts" || true
         wanted=$text awk -F '\t' -v class="$class" '$1 == "win32" && $2 == class && $3 == ENVIRON["wanted"] { found = 1 }
             END { exit !found }' "$work/setup-texts" && return 0
