@@ -7,9 +7,9 @@
 ; the user's own folders and registry: the program folder in
 ; %LOCALAPPDATA%\Programs, the Start-menu shortcut, and the entry in the list
 ; of installed programs. Given /AllUsers, as a school's deployment tool runs
-; it, it installs for everyone instead: into Program Files, with the entry in
-; the machine's registry and the shortcut in every user's Start menu; that
-; needs an administrator. docs/windows-deployment.md says what each writes,
+; it, or so chosen on its page of who uses it, it installs for everyone
+; instead: into Program Files, with the entry in the machine's registry and
+; the shortcut in every user's Start menu; that needs an administrator. docs/windows-deployment.md says what each writes,
 ; its switches and its exit codes.
 ;
 ; Defined on makensis' command line:
@@ -28,7 +28,8 @@
 ; Wine that has no 32-bit side.
 Target amd64-unicode
 SetCompressor /SOLID lzma
-; Elevation only for all users, asked for by /AllUsers (see .onInit).
+; Elevation only for all users, asked for by /AllUsers or on the page of
+; who uses it (see .onInit and ModePage).
 RequestExecutionLevel user
 ; Drawn sharp at 150 % and 200 %, not scaled up as a bitmap by Windows.
 ManifestDPIAware true
@@ -50,11 +51,13 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (c) 2026 ${PUBLISHER}, MI
 !include "MUI2.nsh"
 !include "TextFunc.nsh"
 !include "WordFunc.nsh"
+!include "nsDialogs.nsh"
 !define MUI_ICON "${ICON}"
 !define MUI_WELCOMEFINISHPAGE_BITMAP "${PICTURE}"
 !define MUI_FINISHPAGE_RUN
 !define MUI_FINISHPAGE_RUN_FUNCTION StartProgram
 !insertmacro MUI_PAGE_WELCOME
+Page custom ModePage ModePageLeave
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
@@ -71,11 +74,21 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (c) 2026 ${PUBLISHER}, MI
 ;   /CurrentUser     for the current user alone (the default)
 ;   /AllowDowngrade  install over a newer version
 ;   /D=folder        the folder, last on the line as NSIS takes it
+; Whether setup run by hand asks who uses it (ModePage): only when no
+; switch and no install for all users has said so already.
+Var OfferModes
+; Whether /D= named the folder, which then stays whatever the mode.
+Var FolderGiven
 Function .onInit
     !insertmacro NEAREST_LANGUAGE
     SetRegView 64
     ${GetParameters} $R0
     StrCpy $Mode user
+    StrCpy $OfferModes ""
+    StrCpy $FolderGiven ""
+    ${If} $INSTDIR != ""
+        StrCpy $FolderGiven 1
+    ${EndIf}
     ClearErrors
     ${GetOptions} $R0 "/AllUsers" $R1
     ${IfNot} ${Errors}
@@ -89,6 +102,10 @@ Function .onInit
             ReadRegStr $R1 HKLM "${UNINSTALL_KEY}" "InstallLocation"
             ${If} $R1 != ""
                 StrCpy $Mode machine
+            ${Else}
+                ; Nothing said and nothing to update: run by hand, setup
+                ; asks (ModePage).
+                StrCpy $OfferModes 1
             ${EndIf}
         ${EndIf}
     ${EndIf}
@@ -117,9 +134,91 @@ Function .onInit
 
     ; A new version installs over an older one, wherever it was put; /D=
     ; (which NSIS has put in $INSTDIR already) says otherwise.
-    ${If} $INSTDIR == ""
-        ReadRegStr $INSTDIR SHCTX "${UNINSTALL_KEY}" "InstallLocation"
+    Call DefaultFolder
+    Call CheckNotRunning
+FunctionEnd
+
+; The page of who uses it, after the welcome page, where setup run by hand
+; may choose (see .onInit): the current user alone, the default, which
+; needs no administrator, or everyone on the computer, which does.
+Var ModeDialog
+Var ForMe
+Var ForEveryone
+Function ModePage
+    ${If} $OfferModes != 1
+    ${OrIf} ${Silent}
+        Abort
     ${EndIf}
+    !insertmacro MUI_HEADER_TEXT "$(ModeTitle)" "$(ModeSubtitle)"
+    nsDialogs::Create 1018
+    Pop $ModeDialog
+    ${If} $ModeDialog == error
+        Abort
+    ${EndIf}
+    ${NSD_CreateRadioButton} 0 12u 100% 12u "$(ModeCurrentUser)"
+    Pop $ForMe
+    ; The two are one group, whose choice the arrow keys move.
+    ${NSD_AddStyle} $ForMe ${WS_GROUP}
+    ${NSD_CreateRadioButton} 0 30u 100% 12u "$(ModeAllUsers)"
+    Pop $ForEveryone
+    ${If} $Mode == machine
+        ${NSD_Check} $ForEveryone
+    ${Else}
+        ${NSD_Check} $ForMe
+    ${EndIf}
+    nsDialogs::Show
+FunctionEnd
+
+; For everyone: an elevated setup goes on for all users; one that is not
+; starts itself again elevated (Windows asks for an administrator), with
+; /AllUsers and the rest of its own command line, and ends with that one's
+; exit code. Declined, the page stays, for the learner to choose again.
+Function ModePageLeave
+    ${NSD_GetState} $ForEveryone $R1
+    ${If} $R1 <> ${BST_CHECKED}
+        ${If} $Mode == machine
+            StrCpy $Mode user
+            Call UseMode
+            Call DefaultFolder
+        ${EndIf}
+        Return
+    ${EndIf}
+    !insertmacro IS_ADMIN $R1
+    ${If} $R1 == "Admin"
+        ${If} $Mode != machine
+            StrCpy $Mode machine
+            Call UseMode
+            Call DefaultFolder
+        ${EndIf}
+        Return
+    ${EndIf}
+    ${GetParameters} $R0
+    ; SHELLEXECUTEINFOW, with SEE_MASK_NOCLOSEPROCESS, so that the new one
+    ; can be waited for, and this window as the prompt's owner. Each member
+    ; 64 bits wide, so that no padding is left to the plugin: cbSize (112)
+    ; and fMask in one, nShow and dwHotKey each with theirs; hProcess last.
+    System::Call '*(l 0x0000004000000070, p $HWNDPARENT, w "runas", w "$EXEPATH", w "/AllUsers $R0", p 0, l ${SW_SHOWNORMAL}, p 0, p 0, p 0, p 0, l 0, p 0, p 0) p .r1'
+    System::Call 'shell32::ShellExecuteExW(p r1) i .r2'
+    ${If} $2 = 0
+        System::Free $1
+        Abort
+    ${EndIf}
+    System::Call '*$1(l, p, p, p, p, p, l, p, p, p, p, l, p, p .r3)'
+    System::Free $1
+    HideWindow
+    System::Call 'kernel32::WaitForSingleObject(p r3, i -1)'
+    System::Call 'kernel32::GetExitCodeProcess(p r3, *i .r4)'
+    System::Call 'kernel32::CloseHandle(p r3)'
+    !insertmacro QUIT_WITH $4
+FunctionEnd
+
+; The mode's folder where /D= named none: an older version's, or the
+; mode's own place.
+Function DefaultFolder
+    ${If} $FolderGiven == 1
+        Return
+    ${EndIf}
+    ReadRegStr $INSTDIR SHCTX "${UNINSTALL_KEY}" "InstallLocation"
     ${If} $INSTDIR == ""
         ${If} $Mode == machine
             StrCpy $INSTDIR "$PROGRAMFILES64\${PRODUCT}"
@@ -127,7 +226,6 @@ Function .onInit
             StrCpy $INSTDIR "$LOCALAPPDATA\Programs\${PRODUCT}"
         ${EndIf}
     ${EndIf}
-    Call CheckNotRunning
 FunctionEnd
 
 ; Whatever stopped the install (a file that could not be written), a

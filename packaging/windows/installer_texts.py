@@ -39,6 +39,18 @@ TEXTS = {
     # details: a word list the learner edited is kept. {file} is the list's
     # file name, such as verbs.pxd.
     "KeptWordList": _("Kept {file}, which was changed after it was installed"),
+    # Translators: The title of the Windows installer's page that asks who
+    # is to use the program: the user alone, or every user of the computer.
+    "ModeTitle": _("Choose who may use {product}"),
+    # Translators: The line under that page's title.
+    "ModeSubtitle": _("Install it for you alone, or for everyone on this computer."),
+    # Translators: The first choice on that page, the default: installed in
+    # the user's own folders, with no administrator.
+    "ModeCurrentUser": _("For me alone"),
+    # Translators: The second choice on that page: installed into Program
+    # Files for every user of the computer; Windows then asks for an
+    # administrator.
+    "ModeAllUsers": _("For everyone on this computer (needs an administrator)"),
 }
 
 # Each placeholder, as NSIS says it when the text is shown: the product's

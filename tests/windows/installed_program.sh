@@ -776,6 +776,124 @@ setup_first_page()
     echo "installed program: setup's first page shown with the program's picture; cancelled, it ends with exit code 1"
 }
 
+# --- Setup run by hand, in English, read as a screen reader reads it
+# (window_texts.exe: the installer's child windows). Its texts, one line
+# each, into $work/setup-texts once one of them is the given text of a
+# child window of that class, within a minute: the page that shows it.
+setup_page_with()
+{
+    local class=$1 text=$2
+    for _ in $(seq 60); do
+        wine "$window_texts" "Plexidor English Setup" 2>/dev/null | tr -d '\r' >"$work/setup-texts" || true
+        wanted=$text awk -F '\t' -v class="$class" '$1 == "win32" && $2 == class && $3 == ENVIRON["wanted"] { found = 1 }
+            END { exit !found }' "$work/setup-texts" && return 0
+        sleep 1
+    done
+    fail "setup showed no $class '$text': $(cat "$work/setup-texts")"
+}
+# Clicks the child window of that class and text where the last texts read
+# say it is.
+setup_click()
+{
+    local class=$1 text=$2 where x y w h
+    where=$(wanted=$text awk -F '\t' -v class="$class" \
+        '$1 == "win32" && $2 == class && $3 == ENVIRON["wanted"] { print $4; exit }' "$work/setup-texts")
+    [ -n "$where" ] || fail "setup has no $class '$text': $(cat "$work/setup-texts")"
+    read -r x y w h <<<"$where"
+    xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
+}
+# The folder the directory page shows.
+setup_folder() { awk -F '\t' '$1 == "win32" && $2 == "Edit" { print $3; exit }' "$work/setup-texts"; }
+
+# Setup run by hand with no install for all users, nor a switch: after the
+# welcome page it asks who uses the program, "for me alone" chosen, and the
+# folder follows the choice. Wine's user is an administrator, so "for
+# everyone" goes on in this setup (not elevated again) and installs for all
+# users; run again, setup updates that install and asks nothing, nor with
+# /CurrentUser. The per-user install stays as it was.
+setup_mode_page()
+{
+    local english="$nsis_languages/English.nlf" next back install finish mfolder mshortcut user_entry asking status
+    next=$(expected nsis "$english" ^NextBtn)
+    back=$(expected nsis "$english" ^BackBtn)
+    install=$(expected nsis "$english" ^InstallBtn)
+    finish=$(expected nsis "$nsis_languages/English.nsh" MUI_BUTTONTEXT_FINISH)
+    local me="For me alone" everyone="For everyone on this computer (needs an administrator)"
+    local title="Choose who may use Plexidor English" subtitle="Install it for you alone, or for everyone on this computer."
+    mfolder="$(winepath_of '%ProgramFiles%')\\Plexidor English"
+    mshortcut=$(unix_path "$(winepath_of '%ProgramData%')\\Microsoft\\Windows\\Start Menu\\Programs\\Plexidor English.lnk")
+    [ -z "$(registry_entry HKLM)" ] || fail "an install for all users is left before setup's page of who uses it"
+    user_entry=$(registry_entry HKCU)
+    wine "$installer" >/dev/null 2>&1 &
+    asking=$!
+    setup_page_with Button "$next"
+    setup_click Button "$next"
+    setup_page_with Button "$me"
+    local text
+    for text in "$title" "$subtitle"; do
+        has_text "$work/setup-texts" win32 Static "$text" || fail "setup's page of who uses it does not say '$text': $(cat "$work/setup-texts")"
+    done
+    has_text "$work/setup-texts" win32 Button "$everyone" || fail "setup's page offers no '$everyone': $(cat "$work/setup-texts")"
+    if [ -n "$pictures" ]; then
+        local window
+        window=$(visible_window "Plexidor English Setup") || fail "no window 'Plexidor English Setup'"
+        import -window "$window" -frame "$pictures/setup-who-uses-it.png"
+    fi
+    # As it comes: for the current user, into the per-user install's folder.
+    setup_click Button "$next"
+    setup_page_with Button "$install"
+    [ "$(setup_folder)" = "$windows_folder" ] || fail "for me alone, setup would install into '$(setup_folder)', not $windows_folder"
+    setup_click Button "$back"
+    setup_page_with Button "$me"
+    setup_click Button "$everyone"
+    setup_click Button "$next"
+    setup_page_with Button "$install"
+    [ "$(setup_folder)" = "$mfolder" ] || fail "for everyone, setup would install into '$(setup_folder)', not $mfolder"
+    setup_click Button "$install"
+    setup_page_with Button "$finish"
+    # Not started from the finish page: its box unticked.
+    setup_click Button "&Run Plexidor English"
+    setup_click Button "$finish"
+    timeout 120 tail --pid="$asking" -f /dev/null || fail "setup did not end after Finish"
+    status=0
+    wait "$asking" || status=$?
+    [ "$status" -eq 0 ] || fail "setup, for everyone by its page, ended with $status"
+    wineserver --wait
+    grep -qF "InstallLocation    REG_SZ    $mfolder" <<<"$(registry_entry HKLM)" ||
+        fail "for everyone by setup's page, the machine's entry is not $mfolder: $(registry_entry HKLM)"
+    [ -f "$mshortcut" ] || fail "for everyone by setup's page, no shortcut in every user's Start menu"
+    [ "$(registry_entry HKCU)" = "$user_entry" ] || fail "for everyone by setup's page, the user's entry changed"
+    echo "installed program: setup by hand asks '$title' ('$subtitle'): '$me' (chosen, into $windows_folder)" \
+        "or '$everyone', which installs for all users into $mfolder"
+
+    # Once it is installed for all users, and with /CurrentUser: no page of
+    # who uses it, the directory page right after the welcome page.
+    local switch said=""
+    for switch in "" /CurrentUser; do
+        wine "$installer" $switch >/dev/null 2>&1 &
+        asking=$!
+        setup_page_with Button "$next"
+        setup_click Button "$next"
+        setup_page_with Button "$install"
+        ! has_text "$work/setup-texts" win32 Button "$me" || fail "setup $switch asked who uses it: $(cat "$work/setup-texts")"
+        local wanted_folder=$mfolder
+        [ -n "$switch" ] && wanted_folder=$windows_folder
+        [ "$(setup_folder)" = "$wanted_folder" ] || fail "setup $switch would install into '$(setup_folder)', not $wanted_folder"
+        xdotool key Escape
+        timeout 60 tail --pid="$asking" -f /dev/null || fail "setup $switch did not end when cancelled"
+        status=0
+        wait "$asking" || status=$?
+        [ "$status" -eq 1 ] || fail "setup $switch, cancelled, ended with $status, not 1"
+        wineserver --wait
+        said+="${switch:-with the install for all users} into $wanted_folder, "
+    done
+    status=0
+    uninstall_way 0 HKLM "$(unix_path "$mfolder")" || status=$?
+    [ "$status" -eq 0 ] || fail "uninstalling what setup's page installed for all users ended with $status"
+    [ -z "$(registry_entry HKLM)" ] || fail "the uninstall left the machine's entry"
+    echo "installed program: setup by hand does not ask who uses it ${said%, }; uninstalled silently with exit code 0"
+}
+
 # Exit, clicked in the main window where the form puts it, at 100 %: the
 # program must end with status 0.
 finish_and_exit_main()
@@ -1013,6 +1131,7 @@ installer_languages()
 }
 
 for_all_users
+setup_mode_page
 setup_first_page
 
 uneven_lines=()
