@@ -193,6 +193,7 @@
                         screen.hidden = false;
                         document.body.dataset.state = "running";
                         keepForOffline();
+                        watchForTheEnd();
                     },
                     onExit: exit => stop(tr(exit.crashed ? "crashed" : "ended"), "startAgain"),
                 },
@@ -206,6 +207,42 @@
             else
                 stop(tr("crashed"), "startAgain");
         }
+    }
+
+    // Qt's windows on its screen (inside the screen's shadow root).
+    function windowCount() {
+        const roots = [screen];
+        let count = 0;
+        while (roots.length) {
+            for (const element of roots.pop().querySelectorAll("*")) {
+                if (element.classList.contains("qt-window"))
+                    ++count;
+                if (element.shadowRoot)
+                    roots.push(element.shadowRoot);
+            }
+        }
+        return count;
+    }
+
+    // Once the program's last window has closed (Exit), the program is over
+    // for the learner even while the runtime lingers, which it does when the
+    // event loop ends without main returning: the page says so rather than
+    // show an empty screen.
+    function watchForTheEnd() {
+        let seen = false;
+        const timer = setInterval(() => {
+            if (document.body.dataset.state !== "running") {
+                clearInterval(timer);
+                return;
+            }
+            const count = windowCount();
+            if (count > 0)
+                seen = true;
+            else if (seen) {
+                clearInterval(timer);
+                stop(tr("ended"), "startAgain");
+            }
+        }, 200);
     }
 
     // The service worker keeps the site for the next visit without the

@@ -49,9 +49,11 @@ SCREEN_HEIGHT = 440
 CSP = ("default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self' @STYLE_HASHES@; "
        "img-src 'self' data:; object-src 'none'; base-uri 'none'; form-action 'none'")
 
-# Files of Qt's build that the site does not need: its own page (ours
-# replaces it) and the logo that page shows.
-LEFT_OUT = re.compile(r".*\.html$|^qtlogo\.svg$")
+# The program's files in its build folder: the runtime's script, the
+# WebAssembly, the data file of the preloaded word lists and fonts, and Qt's
+# loader. Not Qt's own page (ours replaces it) nor anything else the build
+# leaves there.
+PROGRAM_FILES = re.compile(rf"{PROGRAM}\.(js|wasm|data)|qtloader\.js")
 
 
 def fail(text):
@@ -181,7 +183,7 @@ def main():
 
     for name in sorted(os.listdir(arguments.program)):
         path = os.path.join(arguments.program, name)
-        if os.path.isfile(path) and not LEFT_OUT.fullmatch(name):
+        if os.path.isfile(path) and (PROGRAM_FILES.fullmatch(name) or name in qt["scripts"]):
             shutil.copy(path, os.path.join(out, name))
     for script in qt["scripts"]:
         if not os.path.isfile(os.path.join(out, script)):
