@@ -180,7 +180,7 @@
         module.catch(() => {});
         try {
             await module;
-            await qtLoad({
+            const instance = await qtLoad({
                 arguments: SITE.arguments,
                 qt: {
                     module,
@@ -198,6 +198,17 @@
                     onExit: exit => stop(tr(exit.crashed ? "crashed" : "ended"), "startAgain"),
                 },
             });
+            // Qt places its screen on the page when the screen's size
+            // changes, and maps a pointer's or finger's position to the
+            // windows from there; on a page scrolled to reach a control (on a
+            // phone) the screen has moved with no change of size, so Qt is
+            // told of every scroll.
+            if (instance && typeof instance.qtResizeContainerElement === "function") {
+                const placed = () => instance.qtResizeContainerElement(screen);
+                window.addEventListener("scroll", placed, { passive: true });
+                if (window.visualViewport)
+                    window.visualViewport.addEventListener("scroll", placed, { passive: true });
+            }
         } catch (error) {
             console.error(error);
             if (document.body.dataset.state === "stopped")
