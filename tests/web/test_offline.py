@@ -11,7 +11,9 @@ from webtest import RUNNING, URL, BrowserTest
 
 
 def site_files(requests):
-    return {urllib.parse.urlsplit(url).path for url in requests}
+    """The site's files among the addresses: what Qt writes into the page
+    as data: is requested from nowhere."""
+    return {urllib.parse.urlsplit(url).path for url in requests if url.startswith("http")}
 
 
 class TestOffline(BrowserTest):
