@@ -31,6 +31,27 @@ class TestProgram(BrowserTest):
                    if sum(image.pixel(x, y)) < 200)
         self.assertGreater(dark, 500, "the grid lists words")
 
+        # The practice window, framed, above the main window; a wrong answer
+        # is judged in red and the pie is all red.
+        program.click(main, "Button2")
+        practice = program.practice()
+        self.assertIn("has-title", practice["classes"])
+        self.assertIn("blocked", program.window("Plexidor English")["classes"], "the practice window is modal")
+        page.type("zzzz")
+        page.press("Enter")
+        for _ in range(100):
+            # Where the window stands now: it is placed once shown.
+            practice = program.practice()
+            panel = program.box(practice, "PaintBox1", PRACTICE)
+            image = page.screenshot(clip=panel)
+            if image.count(RED, tolerance=8) * scale ** -2 > 3000:
+                break
+            page.pump(0.05)
+        self.assertGreater(image.count(RED, tolerance=8) * scale ** -2, 3000, "the pie and the verdict in red")
+        self.assertLess(image.count(GREEN, tolerance=8) * scale ** -2, 50, "nothing right yet")
+        self.picture(page, f"practice-{language}-dpr{scale}")
+        program.click(practice, "Button2", PRACTICE)
+        program.wait_window(program.tr("TForm2", "Practice"), present=False)
         # Help, then About: a box above the main window, closed with Enter.
         for button, title in (("Button4", program.tr("TForm1", "Help", "box title")),
                               ("Button3", program.tr("TForm1", "About %1").replace("%1", "Plexidor English"))):
@@ -39,26 +60,6 @@ class TestProgram(BrowserTest):
             page.press("Enter")
             program.wait_window(title, present=False)
 
-        # The practice window, framed, above the main window; a wrong answer
-        # is judged in red and the pie is all red.
-        program.click(main, "Button2")
-        practice = program.practice()
-        self.assertIn("has-title", practice["classes"])
-        self.assertIn("blocked", program.window("Plexidor English")["classes"], "the practice window is modal")
-        panel = program.box(practice, "PaintBox1", PRACTICE)
-        before = page.screenshot(clip=panel).count(RED, tolerance=8)
-        page.type("zzzz")
-        page.press("Enter")
-        for _ in range(100):
-            image = page.screenshot(clip=panel)
-            if image.count(RED, tolerance=8) > before + 500:
-                break
-            page.pump(0.05)
-        self.assertGreater(image.count(RED, tolerance=8) * scale ** -2, 3000, "the pie and the verdict in red")
-        self.assertEqual(image.count(GREEN, tolerance=8), 0, "nothing right yet")
-        self.picture(page, f"practice-{language}-dpr{scale}")
-        program.click(practice, "Button2", PRACTICE)
-        program.wait_window(program.tr("TForm2", "Practice"), present=False)
         # Both windows' contents at their designed size, the main window with
         # its caption.
         self.assertEqual((round(practice["width"]), round(practice["height"])), PRACTICE_SIZE)

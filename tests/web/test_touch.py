@@ -98,6 +98,8 @@ class TestTouch(BrowserTest):
                 practice = self.scroll_to(page, program, "PaintBox1", PRACTICE, title)
                 panel = program.box(practice, "PaintBox1", PRACTICE)
                 for _ in range(100):
+                    practice = program.window(title)
+                    panel = program.box(practice, "PaintBox1", PRACTICE)
                     if page.screenshot(clip=panel).count(RED, tolerance=8) > 2000:
                         break
                     page.pump(0.05)
