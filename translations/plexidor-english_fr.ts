@@ -413,7 +413,7 @@ Tapez le mot demandé (une seule forme).</translation>
     <message>
         <source>Downloading the program: %1 of %2 MB</source>
         <extracomment>Shown under the progress bar while the browser downloads the program: %1 and %2 are megabytes with one decimal, as in 4.2 of 9.8 MB.</extracomment>
-        <translation>Téléchargement du programme : %1 sur %2 Mo</translation>
+        <translation>Téléchargement du programme&#xa0;: %1 sur %2 Mo</translation>
     </message>
     <message>
         <source>Starting the program…</source>
@@ -428,7 +428,7 @@ Tapez le mot demandé (une seule forme).</translation>
     <message>
         <source>This browser cannot run the program: it has no WebAssembly. Please open this page in a newer browser.</source>
         <extracomment>Shown instead of the program in a browser without WebAssembly, the technique the program is built with (keep the word WebAssembly).</extracomment>
-        <translation>Ce navigateur ne peut pas exécuter le programme : il ne prend pas en charge WebAssembly. Veuillez ouvrir cette page dans un navigateur plus récent.</translation>
+        <translation>Ce navigateur ne peut pas exécuter le programme&#xa0;: il ne prend pas en charge WebAssembly. Veuillez ouvrir cette page dans un navigateur plus récent.</translation>
     </message>
     <message>
         <source>The program could not be downloaded. Please check the connection to the network and try again.</source>
