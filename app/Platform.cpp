@@ -2,7 +2,9 @@
 #include "app/Platform.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFont>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QStringList>
 
@@ -66,6 +68,16 @@ QString LanguageFontFor(const QString &language)
         {"ja", "Yu Gothic UI"}, {"ko", "Malgun Gothic"}, {"hi", "Nirmala UI"}, {"ar", "Segoe UI"}, {"fa", "Segoe UI"}};
     static const std::pair<const char *, const char *> linuxFonts[]
         = {{"zh_CN", "Noto Sans CJK SC"}, {"ja", "Noto Sans CJK JP"}, {"ko", "Noto Sans CJK KR"}};
+    static const std::pair<const char *, const char *> browserFonts[]
+        = {{"zh_CN", "Noto Sans CJK SC"}, {"ja", "Noto Sans CJK JP"}, {"ko", "Noto Sans CJK KR"},
+            {"hi", "Noto Sans Devanagari"}, {"ar", "Noto Sans Arabic"}, {"fa", "Noto Sans Arabic"}};
+    if (kBrowser) {
+        for (const auto &[name, font] : browserFonts) {
+            if (language == QLatin1String(name))
+                return QString::fromLatin1(font);
+        }
+        return {};
+    }
     if (kWindowsDesktop) {
         for (const auto &[name, font] : windowsFonts) {
             if (language == QLatin1String(name))
@@ -78,6 +90,15 @@ QString LanguageFontFor(const QString &language)
             return QString::fromLatin1(font);
     }
     return {};
+}
+
+void AddShippedFonts()
+{
+    if (!kBrowser)
+        return;
+    const QDir folder(QStringLiteral("/fonts"));
+    for (const QString &name : folder.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files))
+        QFontDatabase::addApplicationFont(folder.filePath(name));
 }
 
 void UseLanguageFonts(const QString &language)

@@ -15,6 +15,11 @@
 // a Windows GUI program has no console: started from its shortcut, whatever
 // it prints goes nowhere.
 //
+// In the browser (Qt for WebAssembly) the windows are drawn in the page: there
+// is no display to name and no command line of Qt's own. The word files are
+// the site's, packed with the program and unpacked as its working directory,
+// and so are the fonts: a browser gives a page no fonts of the machine's.
+//
 // The program's identity (application name, desktop file name, window icon)
 // needs no choice: on Windows Qt keeps the desktop file name unused and has
 // no icon theme, so the windows carry the program's own icon, and the
@@ -30,11 +35,25 @@ inline constexpr bool kWindowsDesktop = true;
 #else
 inline constexpr bool kWindowsDesktop = false;
 #endif
+#ifdef __EMSCRIPTEN__
+inline constexpr bool kBrowser = true;
+#else
+inline constexpr bool kBrowser = false;
+#endif
 
 // Whether a window can only open when the environment names a display.
-inline constexpr bool kNeedsDisplayServer = !kWindowsDesktop;
+inline constexpr bool kNeedsDisplayServer = !kWindowsDesktop && !kBrowser;
 // Whether Qt takes the X11 plugin's options (-display, -geometry, -name...).
-inline constexpr bool kTakesX11Options = !kWindowsDesktop;
+inline constexpr bool kTakesX11Options = !kWindowsDesktop && !kBrowser;
+
+// Whether the practice window's verdict stays under the pie until the next
+// answer, drawn by every paint of the panel. On the desktop a repaint shows
+// the pie alone, as on the platform the program was designed on, where the
+// verdict is drawn once and a repaint happens only when the window is
+// uncovered. In the browser the page repaints the panel at times of its own
+// choosing, right after an answer too, so a verdict drawn once would be lost
+// at random.
+inline constexpr bool kVerdictKeptThroughRepaints = kBrowser;
 
 // Writes what a console program prints (its help, its version, why it
 // refuses an argument) to the stream; on Windows, when the stream leads
@@ -59,8 +78,17 @@ void MarkProgramRunning();
 // script. On Linux, fontconfig picks a font by the letters' script, but by
 // the session's locale among the Chinese, Japanese and Korean forms of the
 // Han characters: there the language's own Noto Sans CJK (SC, JP, KR) from
-// fonts-noto-cjk. Empty for the other languages.
+// fonts-noto-cjk. In the browser the fonts shipped with the site, cut down
+// to the catalogues' letters: Noto Sans CJK SC, JP, KR, Noto Sans Devanagari
+// for Hindi and Noto Sans Arabic for Arabic and Persian. Empty for the other
+// languages.
 QString LanguageFontFor(const QString &language);
+
+// In the browser, adds the fonts shipped with the site (the folder /fonts)
+// to Qt's font database, so that the designs' Liberation Sans and the
+// languages' fonts are found; elsewhere the system has them. Call it before
+// UseLanguageFonts.
+void AddShippedFonts();
 
 // Makes the language's font the first that Qt draws a letter in that the
 // windows' designed fonts lack. Call it before the windows are made.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/Unit2.h"
 
+#include "app/Platform.h"
 #include "app/ResultPanel.h"
 #include "app/Wording.h"
 #include "practice/Practice.h"
@@ -34,6 +35,7 @@ TForm2::TForm2(QWidget *owner)
 void TForm2::FormActivate(TObject *)
 {
     StartPractice();
+    m_hasVerdict = false;
     StaticText1->Caption = QuestionText(NextQuestion());
     DescribeToScreenReaders(PaintBox1, "");
     AnnounceToScreenReaders(this, "");
@@ -43,8 +45,15 @@ void TForm2::Button1Click(TObject *)
 {
     const AnswerResult result = CheckAnswer(Edit1->Text);
     const TColor color = result.correct ? clGreen : clRed;
-    DrawFeedback(PaintBox1->Canvas, result.feedbackText, color);
-    DrawScoreChart(PaintBox1->Canvas);
+    if (kVerdictKeptThroughRepaints) {
+        m_hasVerdict = true;
+        m_verdictText = result.feedbackText;
+        m_verdictColor = color;
+        PaintBox1->Invalidate();
+    } else {
+        DrawFeedback(PaintBox1->Canvas, result.feedbackText, color);
+        DrawScoreChart(PaintBox1->Canvas);
+    }
     // The panel speaks only in colour and shape; say it in words too.
     DescribeToScreenReaders(PaintBox1, DescribeResult(result));
     Edit1->Text = "";
@@ -70,5 +79,7 @@ void TForm2::Edit1KeyPress(TObject *Sender, char &Key)
 
 void TForm2::PaintBox1Paint(TObject *)
 {
+    if (kVerdictKeptThroughRepaints && m_hasVerdict)
+        DrawFeedback(PaintBox1->Canvas, m_verdictText, m_verdictColor);
     DrawScoreChart(PaintBox1->Canvas);
 }

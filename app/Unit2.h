@@ -9,6 +9,8 @@
 
 #include "ui_Unit2.h"
 #include "vcl/Forms.h"
+#include "vcl/Graphics.h"
+#include "words/WordTable.h"
 
 class TForm2 : public TForm, public Ui::TForm2
 {
@@ -22,6 +24,13 @@ public:
     void Button2Click(TObject *Sender); // Finish
     void Edit1KeyPress(TObject *Sender, char &Key); // Enter in the answer box answers
     void PaintBox1Paint(TObject *Sender);
+
+private:
+    // The last answer's feedback, where the panel's paints draw it under the
+    // pie (kVerdictKeptThroughRepaints); none before the first answer.
+    bool m_hasVerdict = false;
+    Text m_verdictText;
+    TColor m_verdictColor = clGreen;
 };
 
 extern TForm2 *Form2;

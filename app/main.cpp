@@ -86,6 +86,7 @@ int main(int argc, char *argv[])
         });
         // Before the windows are made: they read their texts, and take their
         // fonts, as they are built.
+        AddShippedFonts();
         UseLanguageFonts(LoadTranslations());
         IdentifyToDesktop();
         MarkProgramRunning();

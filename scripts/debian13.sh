@@ -18,7 +18,9 @@
 # project's build-windows/ and this machine's cache of Qt for Windows are the
 # root's too (mounted, so that what a run builds stays where the machine
 # keeps it), and the folder of ready SDKs in $PLEXIDOR_QT_WINDOWS_SEED, when
-# set, is seen read-only.
+# set, is seen read-only. The browser's leg (scripts/web.sh) has the same:
+# build-web/, the cache of Qt for the browser and its seed folder
+# ($PLEXIDOR_QT_WEB_SEED).
 set -euo pipefail
 project=$(cd "$(dirname "$0")/.." && pwd)
 release=trixie
@@ -40,7 +42,7 @@ esac
 
 if [ "$(id -u)" -ne 0 ]; then
     command -v sudo >/dev/null || { echo "debian13: needs root, or sudo, for debootstrap, chroot and mounts" >&2; exit 1; }
-    exec sudo --preserve-env=PLEXIDOR_DEBIAN13_ROOT,PLEXIDOR_WARNINGS_AS_ERRORS,CI,PLEXIDOR_QT_WINDOWS_CACHE,PLEXIDOR_QT_WINDOWS_SEED,PLEXIDOR_QT_WINDOWS_JOBS,BENCH_ROUNDS \
+    exec sudo --preserve-env=PLEXIDOR_DEBIAN13_ROOT,PLEXIDOR_WARNINGS_AS_ERRORS,CI,PLEXIDOR_QT_WINDOWS_CACHE,PLEXIDOR_QT_WINDOWS_SEED,PLEXIDOR_QT_WINDOWS_JOBS,PLEXIDOR_QT_WEB_CACHE,PLEXIDOR_QT_WEB_SEED,PLEXIDOR_QT_WEB_JOBS,BENCH_ROUNDS \
         env XDG_CACHE_HOME="$(dirname "$cache")" bash "$0" ${fresh:+--fresh} "$@"
 fi
 command -v debootstrap >/dev/null || bash "$project/scripts/setup.sh" run debootstrap
@@ -150,11 +152,23 @@ if [ -d "${PLEXIDOR_QT_WINDOWS_SEED:-}" ]; then
     mkdir -p "$root$seed_inside"
     mount --bind -o ro "$PLEXIDOR_QT_WINDOWS_SEED" "$root$seed_inside"
 fi
+# The browser's leg's folders, in the same way.
+qt_web_cache=${PLEXIDOR_QT_WEB_CACHE:-$cache/qt-web}
+mkdir -p "$project/build-web" "$copy/build-web" "$qt_web_cache" "$root/root/.cache/plexidor-english/qt-web"
+mount --bind "$project/build-web" "$copy/build-web"
+mount --bind "$qt_web_cache" "$root/root/.cache/plexidor-english/qt-web"
+web_seed_inside=""
+if [ -d "${PLEXIDOR_QT_WEB_SEED:-}" ]; then
+    web_seed_inside=/mnt/qt-web-seed
+    mkdir -p "$root$web_seed_inside"
+    mount --bind -o ro "$PLEXIDOR_QT_WEB_SEED" "$root$web_seed_inside"
+fi
 
 [ $# -gt 0 ] || set -- bash scripts/test.sh
 echo "debian13: $*"
 chroot "$root" env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     LANG=C.UTF-8 TERM="${TERM:-dumb}" CI="${CI:-}" PLEXIDOR_WARNINGS_AS_ERRORS="${PLEXIDOR_WARNINGS_AS_ERRORS:-OFF}" \
     PLEXIDOR_QT_WINDOWS_SEED="$seed_inside" ${PLEXIDOR_QT_WINDOWS_JOBS:+PLEXIDOR_QT_WINDOWS_JOBS="$PLEXIDOR_QT_WINDOWS_JOBS"} \
+    PLEXIDOR_QT_WEB_SEED="$web_seed_inside" ${PLEXIDOR_QT_WEB_JOBS:+PLEXIDOR_QT_WEB_JOBS="$PLEXIDOR_QT_WEB_JOBS"} \
     ${BENCH_ROUNDS:+BENCH_ROUNDS="$BENCH_ROUNDS"} \
     bash -c 'cd "$0" && exec "$@"' "$inside" "$@"

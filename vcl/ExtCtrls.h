@@ -63,6 +63,9 @@ public:
     TCanvas *const Canvas; // owned
     TNotifyEvent OnPaint;
 
+    // Has the box repainted soon, through OnPaint.
+    void Invalidate() { update(); }
+
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 protected:

@@ -1,0 +1,240 @@
+#!/usr/bin/env bash
+# Builds Qt for WebAssembly (qtbase only, static, single-threaded) from Debian
+# 13's own qt6-base source, once, into a cache folder; later runs reuse it.
+#
+# Debian ships no Qt for the browser, but Debian 13 ships emscripten (with its
+# system libraries prebuilt, so nothing is fetched at first use) and the
+# source of its Qt 6.8: this builds the one with the other, and Debian 13's
+# own Qt host tools (moc, rcc, uic) serve the build. On any other system it
+# runs itself inside the Debian 13 root of scripts/debian13.sh. The cache key
+# holds Qt's version and Debian revision, emscripten's, every option below
+# and every patch in scripts/web-qt-patches/, so a change of any of them
+# builds a fresh SDK beside the old one. A ready SDK of the same key is taken
+# instead of building when one is seeded (see below).
+#
+# Usage: bash scripts/web-qt.sh            prints the SDK's folder on its last line
+#        bash scripts/web-qt.sh --cached   the same, or fails at once when the
+#                                          SDK is neither built nor seeded yet
+#        bash scripts/web-qt.sh --key      prints the cache key and ends
+#        bash scripts/web-qt.sh --pack DIR packs the built SDK as a seed into DIR
+# Environment:
+#   PLEXIDOR_QT_WEB_CACHE   cache folder (default ~/.cache/plexidor-english/qt-web)
+#   PLEXIDOR_QT_WEB_JOBS    parallel build jobs (default: number of cores)
+#   PLEXIDOR_QT_WEB_SEED    a folder of ready SDKs, qtbase-<version>-<key>.tar.xz
+#                           each with its .sha256; the one of the current key,
+#                           when its sum holds, is unpacked instead of building
+#                           (default: ../shared/qt-web beside the project, when
+#                           there)
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+
+if [[ -z ${PLEXIDOR_QT_WEB_SEED:-} && -d $here/../../shared/qt-web ]]; then
+    PLEXIDOR_QT_WEB_SEED=$(cd "$here/../../shared/qt-web" && pwd)
+    export PLEXIDOR_QT_WEB_SEED
+fi
+
+# The source is Debian 13's, of the revision installed for the host tools,
+# so that a security update of qt6-base gives a new key and a new build; the
+# compiler is Debian 13's emscripten, whose version is in the key too.
+series=6.8
+revision=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)
+emscripten=$(dpkg-query -W -f='${Version}' emscripten 2>/dev/null || true)
+if [[ $revision != "$series".* && $revision != *:"$series".* ]] || [[ -z $emscripten ]]; then
+    if [[ "$(. /etc/os-release && echo "${VERSION_ID:-}")" != 13 ]]; then
+        exec bash "$here/debian13.sh" bash scripts/web-qt.sh "$@"
+    fi
+    bash "$here/setup.sh" run emscripten
+    revision=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+    emscripten=$(dpkg-query -W -f='${Version}' emscripten)
+fi
+upstream=${revision#*:}
+upstream=${upstream%-*}
+qt_version=${upstream%%+*}
+cache=${PLEXIDOR_QT_WEB_CACHE:-$HOME/.cache/plexidor-english/qt-web}
+jobs=${PLEXIDOR_QT_WEB_JOBS:-$(nproc)}
+
+# Only what the program uses: QtCore, QtGui and QtWidgets, no tests (the
+# program is tried in a real browser, from outside). Each module and feature
+# left out is code that is neither built nor, where a static link would keep
+# it anyway (image format plugins, the text document writers a QTextEdit
+# links in), shipped. Nested event loops (the practice window is modal, and
+# the message boxes) need asyncify: Qt 6.8 has no build for JSPI.
+options=(
+    -DCMAKE_BUILD_TYPE=Release
+    -DBUILD_SHARED_LIBS=OFF
+    -DQT_BUILD_EXAMPLES=OFF
+    -DQT_BUILD_TESTS=OFF
+    -DQT_BUILD_BENCHMARKS=OFF
+    -DFEATURE_optimize_size=ON
+    -DFEATURE_thread=OFF
+    -DFEATURE_gui=ON
+    -DFEATURE_widgets=ON
+    -DFEATURE_testlib=OFF
+    -DFEATURE_network=OFF
+    -DFEATURE_sql=OFF
+    -DFEATURE_dbus=OFF
+    -DFEATURE_printsupport=OFF
+    -DFEATURE_concurrent=OFF
+    -DFEATURE_xml=OFF
+    -DFEATURE_imageformatplugin=OFF
+    -DFEATURE_jpeg=OFF
+    -DFEATURE_gif=OFF
+    -DFEATURE_ico=OFF
+    -DFEATURE_textodfwriter=OFF
+    -DFEATURE_textmarkdownreader=OFF
+    -DFEATURE_textmarkdownwriter=OFF
+    -DFEATURE_system_zlib=OFF
+    -DFEATURE_system_png=OFF
+    -DFEATURE_system_freetype=OFF
+    -DFEATURE_system_harfbuzz=OFF
+    -DFEATURE_system_pcre2=OFF
+    -DFEATURE_system_doubleconversion=OFF
+)
+device_options=(QT_EMSCRIPTEN_ASYNCIFY=1)
+
+# Fixes of Qt's source for the browser, each saying why; applied in the order
+# of their names.
+shopt -s nullglob
+patches=("$here"/web-qt-patches/*.patch)
+shopt -u nullglob
+
+key=$(printf '%s\n' "$qt_version" "${options[@]}" "${device_options[@]}" "$revision" "emscripten $emscripten" |
+    cat - "${patches[@]}" | sha256sum | cut -c1-12)-${revision#"$qt_version"+}
+if [[ ${1:-} == --key ]]; then
+    echo "$key"
+    exit 0
+fi
+name=qtbase-$qt_version-$key
+prefix=$cache/$name
+
+if [[ ${1:-} == --pack ]]; then
+    out=${2:?web-qt: --pack needs a folder}
+    [[ -f $prefix/.complete ]] || { echo "web-qt: no complete SDK at $prefix to pack" >&2; exit 1; }
+    mkdir -p "$out"
+    tar -C "$cache" -cf - "$name" | xz -T0 -6 >"$out/$name.tar.xz.new"
+    mv "$out/$name.tar.xz.new" "$out/$name.tar.xz"
+    (cd "$out" && sha256sum "$name.tar.xz" >"$name.tar.xz.sha256")
+    echo "web-qt: packed $(du -h "$out/$name.tar.xz" | cut -f1) into $out/$name.tar.xz" >&2
+    exit 0
+fi
+
+# A seed: the SDK that this script builds, packed on a machine that had the
+# time for it. Taken only with its sum right; anything else is built.
+take_seed()
+{
+    local seed=${PLEXIDOR_QT_WEB_SEED:-} archive sum unpacked
+    [[ -n $seed ]] || return 1
+    archive=$seed/$name.tar.xz
+    if [[ ! -f $archive || ! -f $archive.sha256 ]]; then
+        echo "web-qt: no seed for key $key in $seed" >&2
+        return 1
+    fi
+    sum=$(sha256sum "$archive" | cut -d' ' -f1)
+    if [[ $sum != "$(cut -d' ' -f1 "$archive.sha256")" ]]; then
+        echo "web-qt: seed $archive refused: its sha256 is $sum, not the one in $archive.sha256" >&2
+        return 1
+    fi
+    # Unpacked beside the cache's folders and moved in whole: an interrupted
+    # unpack leaves no half SDK that looks complete.
+    mkdir -p "$cache"
+    unpacked=$(mktemp -d "$cache/seed-XXXXXX")
+    if ! tar -xJf "$archive" -C "$unpacked" || [[ ! -f $unpacked/$name/.complete ]]; then
+        echo "web-qt: seed $archive does not hold $name/.complete" >&2
+        rm -rf "$unpacked"
+        return 1
+    fi
+    rm -rf "$prefix"
+    mv "$unpacked/$name" "$prefix"
+    rm -rf "$unpacked"
+    echo "web-qt: unpacked the seed $archive" >&2
+}
+
+if [[ -f $prefix/.complete ]] || take_seed; then
+    echo "web-qt: reusing $prefix" >&2
+    echo "$prefix"
+    exit 0
+fi
+if [[ ${1:-} == --cached ]]; then
+    echo "web-qt: no Qt $revision for the browser in $cache yet (key $key)" >&2
+    exit 1
+fi
+
+# Several builds of the same key (two checkouts, two roots) wait for one
+# another rather than build over one another.
+mkdir -p "$cache"
+exec 8>"$cache/$name.lock"
+flock -n 8 || { echo "web-qt: waiting for another build of $name" >&2; flock 8; }
+if [[ -f $prefix/.complete ]]; then
+    echo "$prefix"
+    exit 0
+fi
+
+work=$cache/work-$qt_version-$key
+mkdir -p "$work"
+start=$(date +%s)
+
+# Debian's source through a private sources list and lists folder: the
+# machine's apt configuration stays as it is. The mirrors are the ones this
+# machine already uses for Debian's suites of its release, the security
+# suite included, where a fixed Qt comes from; apt itself names them.
+codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+sources=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' 'Identifier: Packages' 'Origin: Debian' |
+    awk -v c="$codename" '$2 == c || index($2, c "-") == 1' | sort -u)
+if [[ -z $sources ]]; then
+    echo "web-qt: found no Debian '$codename' mirror in this machine's apt sources" >&2
+    exit 1
+fi
+
+src=$work/qtbase-src
+if [[ ! -f $src/.unpacked ]]; then
+    apt_dir=$work/apt
+    mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
+    while read -r uri suite; do
+        echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $uri $suite main"
+    done <<<"$sources" >"$apt_dir/sources.list"
+    apt_opts=(-o Dir::Etc::SourceList="$apt_dir/sources.list" -o Dir::Etc::SourceParts=/dev/null
+        -o Dir::State::Lists="$apt_dir/lists" -o Dir::Cache="$apt_dir/cache"
+        -o Dir::State::status=/var/lib/dpkg/status -o APT::Sandbox::User=root)
+    apt-get "${apt_opts[@]}" update
+    rm -rf "$work/dl" && mkdir -p "$work/dl"
+    (cd "$work/dl" && apt-get "${apt_opts[@]}" source --download-only "qt6-base=$revision")
+    rm -rf "$src"
+    dpkg-source -x "$work"/dl/qt6-base_*.dsc "$src"
+    for patch in "${patches[@]}"; do
+        patch -p1 -d "$src" <"$patch"
+    done
+    touch "$src/.unpacked"
+fi
+
+# Qt's configure finds emscripten through an emsdk folder: $EMSDK, whose
+# .emscripten file names the folder of emcc under it. Debian's emscripten
+# lives in /usr/share/emscripten, which a folder of one file and one link
+# stands in for. It is kept in the SDK, where the program's build needs it
+# too (Qt checks the compiler's version against its own at every configure).
+emsdk=$prefix/emsdk
+mkdir -p "$emsdk"
+echo "EMSCRIPTEN_ROOT = '/emscripten'" >"$emsdk/.emscripten"
+ln -sfn /usr/share/emscripten "$emsdk/emscripten"
+export EMSDK=$emsdk
+
+build=$work/build
+mkdir -p "$build"
+if [[ ! -f $build/build.ninja ]]; then
+    (cd "$build" && "$src/configure" -platform wasm-emscripten -release -static \
+        -prefix "$prefix" -qt-host-path /usr -nomake examples -nomake tests \
+        $(printf -- '-device-option %s ' "${device_options[@]}") \
+        -- -G Ninja -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "${options[@]}")
+fi
+configured=$(date +%s)
+cmake --build "$build" --parallel "$jobs"
+cmake --install "$build"
+# Qt's licence texts, which go with the program onto the site.
+rm -rf "$prefix/licenses" && cp -r "$src/LICENSES" "$prefix/licenses"
+touch "$prefix/.complete"
+end=$(date +%s)
+
+echo "web-qt: fetch+configure $(((configured - start) / 60))m$(((configured - start) % 60))s," \
+    "build+install $(((end - configured) / 60))m$(((end - configured) % 60))s," \
+    "SDK $(du -sh "$prefix" | cut -f1) in $prefix" >&2
+echo "$prefix"
