@@ -30,13 +30,14 @@ fi
 
 # Writes the catalogues into the folder from the sources. No line numbers,
 # so that moving code changes no catalogue; texts gone from the sources are
-# dropped rather than kept as obsolete.
+# dropped rather than kept as obsolete. The browser page's own texts
+# (packaging/web/texts.js) are in the catalogues too, in their own context.
 update_into() {
     local folder=$1 language
     cd "$root"
     for language in "${languages[@]}"; do
         "$lupdate" -silent -locations none -no-obsolete -no-ui-lines -source-language en \
-            -target-language "$language" app vcl words practice -ts "$folder/plexidor-english_$language.ts"
+            -target-language "$language" app vcl words practice packaging/web/texts.js -ts "$folder/plexidor-english_$language.ts"
     done
     "$lupdate" -silent -locations none -no-obsolete -no-ui-lines -source-language en \
         -target-language en -pluralonly app vcl words practice -ts "$folder/plexidor-english_en.ts"

@@ -405,4 +405,57 @@ Enter the required word (1 form only).</source>
         <translation>خالی</translation>
     </message>
 </context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>Downloading the program: %1 of %2 MB</source>
+        <extracomment>Shown under the progress bar while the browser downloads the program: %1 and %2 are megabytes with one decimal, as in 4.2 of 9.8 MB.</extracomment>
+        <translation>در حال بارگیری برنامه: %1 از %2 مگابایت</translation>
+    </message>
+    <message>
+        <source>Starting the program…</source>
+        <extracomment>Shown under the full progress bar while the browser compiles the downloaded program and starts it, which takes a few seconds.</extracomment>
+        <translation>در حال راه‌اندازی برنامه…</translation>
+    </message>
+    <message>
+        <source>Loading the program</source>
+        <extracomment>What a screen reader says for the progress bar of the download.</extracomment>
+        <translation>در حال بارگذاری برنامه</translation>
+    </message>
+    <message>
+        <source>This browser cannot run the program: it has no WebAssembly. Please open this page in a newer browser.</source>
+        <extracomment>Shown instead of the program in a browser without WebAssembly, the technique the program is built with (keep the word WebAssembly).</extracomment>
+        <translation>این مرورگر نمی‌تواند برنامه را اجرا کند: WebAssembly ندارد. لطفاً این صفحه را در مرورگری تازه‌تر باز کنید.</translation>
+    </message>
+    <message>
+        <source>The program could not be downloaded. Please check the connection to the network and try again.</source>
+        <extracomment>Shown when the program&apos;s files could not be downloaded, such as when the network went away on the first visit.</extracomment>
+        <translation>برنامه بارگیری نشد. لطفاً اتصال به شبکه را بررسی کنید و دوباره تلاش کنید.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <extracomment>The button under the message that the download failed: it loads the page again.</extracomment>
+        <translation>تلاش دوباره</translation>
+    </message>
+    <message>
+        <source>The program has ended.</source>
+        <extracomment>Shown in place of the program&apos;s windows after Exit.</extracomment>
+        <translation>برنامه به پایان رسید.</translation>
+    </message>
+    <message>
+        <source>The program stopped because of an error.</source>
+        <extracomment>Shown in place of the program&apos;s windows when it stopped with a fault.</extracomment>
+        <translation>برنامه به‌دلیل یک خطا متوقف شد.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <extracomment>The button under the message that the program has ended or stopped: it starts the program again.</extracomment>
+        <translation>شروع دوباره</translation>
+    </message>
+    <message>
+        <source>This page needs JavaScript to run the program.</source>
+        <extracomment>Shown in a browser that runs no scripts on this page.</extracomment>
+        <translation>این صفحه برای اجرای برنامه به JavaScript نیاز دارد.</translation>
+    </message>
+</context>
 </TS>

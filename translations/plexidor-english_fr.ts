@@ -408,4 +408,57 @@ Tapez le mot demandé (1 seule forme).</translation>
         <translation>vide</translation>
     </message>
 </context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>Downloading the program: %1 of %2 MB</source>
+        <extracomment>Shown under the progress bar while the browser downloads the program: %1 and %2 are megabytes with one decimal, as in 4.2 of 9.8 MB.</extracomment>
+        <translation>Téléchargement du programme : %1 sur %2 Mo</translation>
+    </message>
+    <message>
+        <source>Starting the program…</source>
+        <extracomment>Shown under the full progress bar while the browser compiles the downloaded program and starts it, which takes a few seconds.</extracomment>
+        <translation>Démarrage du programme…</translation>
+    </message>
+    <message>
+        <source>Loading the program</source>
+        <extracomment>What a screen reader says for the progress bar of the download.</extracomment>
+        <translation>Chargement du programme</translation>
+    </message>
+    <message>
+        <source>This browser cannot run the program: it has no WebAssembly. Please open this page in a newer browser.</source>
+        <extracomment>Shown instead of the program in a browser without WebAssembly, the technique the program is built with (keep the word WebAssembly).</extracomment>
+        <translation>Ce navigateur ne peut pas exécuter le programme : il ne prend pas en charge WebAssembly. Veuillez ouvrir cette page dans un navigateur plus récent.</translation>
+    </message>
+    <message>
+        <source>The program could not be downloaded. Please check the connection to the network and try again.</source>
+        <extracomment>Shown when the program&apos;s files could not be downloaded, such as when the network went away on the first visit.</extracomment>
+        <translation>Le programme n’a pas pu être téléchargé. Veuillez vérifier la connexion au réseau, puis réessayer.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <extracomment>The button under the message that the download failed: it loads the page again.</extracomment>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>The program has ended.</source>
+        <extracomment>Shown in place of the program&apos;s windows after Exit.</extracomment>
+        <translation>Le programme est terminé.</translation>
+    </message>
+    <message>
+        <source>The program stopped because of an error.</source>
+        <extracomment>Shown in place of the program&apos;s windows when it stopped with a fault.</extracomment>
+        <translation>Le programme s’est arrêté à cause d’une erreur.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <extracomment>The button under the message that the program has ended or stopped: it starts the program again.</extracomment>
+        <translation>Redémarrer</translation>
+    </message>
+    <message>
+        <source>This page needs JavaScript to run the program.</source>
+        <extracomment>Shown in a browser that runs no scripts on this page.</extracomment>
+        <translation>Cette page a besoin de JavaScript pour exécuter le programme.</translation>
+    </message>
+</context>
 </TS>

@@ -408,4 +408,57 @@ Enter the required word (1 form only).</source>
         <translation>खाली</translation>
     </message>
 </context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>Downloading the program: %1 of %2 MB</source>
+        <extracomment>Shown under the progress bar while the browser downloads the program: %1 and %2 are megabytes with one decimal, as in 4.2 of 9.8 MB.</extracomment>
+        <translation>प्रोग्राम डाउनलोड हो रहा है: %2 MB में से %1 MB</translation>
+    </message>
+    <message>
+        <source>Starting the program…</source>
+        <extracomment>Shown under the full progress bar while the browser compiles the downloaded program and starts it, which takes a few seconds.</extracomment>
+        <translation>प्रोग्राम शुरू हो रहा है…</translation>
+    </message>
+    <message>
+        <source>Loading the program</source>
+        <extracomment>What a screen reader says for the progress bar of the download.</extracomment>
+        <translation>प्रोग्राम लोड हो रहा है</translation>
+    </message>
+    <message>
+        <source>This browser cannot run the program: it has no WebAssembly. Please open this page in a newer browser.</source>
+        <extracomment>Shown instead of the program in a browser without WebAssembly, the technique the program is built with (keep the word WebAssembly).</extracomment>
+        <translation>यह ब्राउज़र प्रोग्राम नहीं चला सकता: इसमें WebAssembly नहीं है। कृपया यह पेज किसी नए ब्राउज़र में खोलें।</translation>
+    </message>
+    <message>
+        <source>The program could not be downloaded. Please check the connection to the network and try again.</source>
+        <extracomment>Shown when the program&apos;s files could not be downloaded, such as when the network went away on the first visit.</extracomment>
+        <translation>प्रोग्राम डाउनलोड नहीं हो सका। कृपया नेटवर्क से कनेक्शन जाँचें और फिर से कोशिश करें।</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <extracomment>The button under the message that the download failed: it loads the page again.</extracomment>
+        <translation>फिर से कोशिश करें</translation>
+    </message>
+    <message>
+        <source>The program has ended.</source>
+        <extracomment>Shown in place of the program&apos;s windows after Exit.</extracomment>
+        <translation>प्रोग्राम बंद हो गया है।</translation>
+    </message>
+    <message>
+        <source>The program stopped because of an error.</source>
+        <extracomment>Shown in place of the program&apos;s windows when it stopped with a fault.</extracomment>
+        <translation>एक त्रुटि के कारण प्रोग्राम रुक गया।</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <extracomment>The button under the message that the program has ended or stopped: it starts the program again.</extracomment>
+        <translation>फिर से शुरू करें</translation>
+    </message>
+    <message>
+        <source>This page needs JavaScript to run the program.</source>
+        <extracomment>Shown in a browser that runs no scripts on this page.</extracomment>
+        <translation>प्रोग्राम चलाने के लिए इस पेज को JavaScript चाहिए।</translation>
+    </message>
+</context>
 </TS>

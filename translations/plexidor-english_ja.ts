@@ -405,4 +405,57 @@ Enter the required word (1 form only).</source>
         <translation>空白</translation>
     </message>
 </context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>Downloading the program: %1 of %2 MB</source>
+        <extracomment>Shown under the progress bar while the browser downloads the program: %1 and %2 are megabytes with one decimal, as in 4.2 of 9.8 MB.</extracomment>
+        <translation>プログラムをダウンロードしています: %2 MB 中 %1 MB</translation>
+    </message>
+    <message>
+        <source>Starting the program…</source>
+        <extracomment>Shown under the full progress bar while the browser compiles the downloaded program and starts it, which takes a few seconds.</extracomment>
+        <translation>プログラムを起動しています…</translation>
+    </message>
+    <message>
+        <source>Loading the program</source>
+        <extracomment>What a screen reader says for the progress bar of the download.</extracomment>
+        <translation>プログラムを読み込んでいます</translation>
+    </message>
+    <message>
+        <source>This browser cannot run the program: it has no WebAssembly. Please open this page in a newer browser.</source>
+        <extracomment>Shown instead of the program in a browser without WebAssembly, the technique the program is built with (keep the word WebAssembly).</extracomment>
+        <translation>このブラウザーではプログラムを実行できません: WebAssembly に対応していません。新しいブラウザーでこのページを開いてください。</translation>
+    </message>
+    <message>
+        <source>The program could not be downloaded. Please check the connection to the network and try again.</source>
+        <extracomment>Shown when the program&apos;s files could not be downloaded, such as when the network went away on the first visit.</extracomment>
+        <translation>プログラムをダウンロードできませんでした。ネットワークへの接続を確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <extracomment>The button under the message that the download failed: it loads the page again.</extracomment>
+        <translation>もう一度試す</translation>
+    </message>
+    <message>
+        <source>The program has ended.</source>
+        <extracomment>Shown in place of the program&apos;s windows after Exit.</extracomment>
+        <translation>プログラムは終了しました。</translation>
+    </message>
+    <message>
+        <source>The program stopped because of an error.</source>
+        <extracomment>Shown in place of the program&apos;s windows when it stopped with a fault.</extracomment>
+        <translation>エラーのためプログラムが停止しました。</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <extracomment>The button under the message that the program has ended or stopped: it starts the program again.</extracomment>
+        <translation>もう一度起動</translation>
+    </message>
+    <message>
+        <source>This page needs JavaScript to run the program.</source>
+        <extracomment>Shown in a browser that runs no scripts on this page.</extracomment>
+        <translation>このページでプログラムを実行するには JavaScript が必要です。</translation>
+    </message>
+</context>
 </TS>

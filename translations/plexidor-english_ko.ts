@@ -405,4 +405,57 @@ Enter the required word (1 form only).</source>
         <translation>비어 있음</translation>
     </message>
 </context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>Downloading the program: %1 of %2 MB</source>
+        <extracomment>Shown under the progress bar while the browser downloads the program: %1 and %2 are megabytes with one decimal, as in 4.2 of 9.8 MB.</extracomment>
+        <translation>프로그램을 내려받는 중: %2MB 중 %1MB</translation>
+    </message>
+    <message>
+        <source>Starting the program…</source>
+        <extracomment>Shown under the full progress bar while the browser compiles the downloaded program and starts it, which takes a few seconds.</extracomment>
+        <translation>프로그램을 시작하는 중…</translation>
+    </message>
+    <message>
+        <source>Loading the program</source>
+        <extracomment>What a screen reader says for the progress bar of the download.</extracomment>
+        <translation>프로그램을 불러오는 중</translation>
+    </message>
+    <message>
+        <source>This browser cannot run the program: it has no WebAssembly. Please open this page in a newer browser.</source>
+        <extracomment>Shown instead of the program in a browser without WebAssembly, the technique the program is built with (keep the word WebAssembly).</extracomment>
+        <translation>이 브라우저에서는 프로그램을 실행할 수 없습니다: WebAssembly를 지원하지 않습니다. 더 새로운 브라우저에서 이 페이지를 여십시오.</translation>
+    </message>
+    <message>
+        <source>The program could not be downloaded. Please check the connection to the network and try again.</source>
+        <extracomment>Shown when the program&apos;s files could not be downloaded, such as when the network went away on the first visit.</extracomment>
+        <translation>프로그램을 내려받지 못했습니다. 네트워크 연결을 확인한 다음 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <extracomment>The button under the message that the download failed: it loads the page again.</extracomment>
+        <translation>다시 시도</translation>
+    </message>
+    <message>
+        <source>The program has ended.</source>
+        <extracomment>Shown in place of the program&apos;s windows after Exit.</extracomment>
+        <translation>프로그램이 종료되었습니다.</translation>
+    </message>
+    <message>
+        <source>The program stopped because of an error.</source>
+        <extracomment>Shown in place of the program&apos;s windows when it stopped with a fault.</extracomment>
+        <translation>오류 때문에 프로그램이 멈췄습니다.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <extracomment>The button under the message that the program has ended or stopped: it starts the program again.</extracomment>
+        <translation>다시 시작</translation>
+    </message>
+    <message>
+        <source>This page needs JavaScript to run the program.</source>
+        <extracomment>Shown in a browser that runs no scripts on this page.</extracomment>
+        <translation>이 페이지에서 프로그램을 실행하려면 JavaScript가 필요합니다.</translation>
+    </message>
+</context>
 </TS>
