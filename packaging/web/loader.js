@@ -141,11 +141,28 @@
     class DownloadError extends Error {}
 
     function isDownloadError(error) {
-        // A fetch refused by the network is a TypeError; the emscripten
-        // runtime says "failed to fetch"/"failed to load" for its data file.
-        return error instanceof DownloadError || error instanceof TypeError
-            || /fetch|load|network/i.test(String(error && error.message || error));
+        // A fetch the network refused is a TypeError ("Failed to fetch"); the
+        // runtime's loader of the data file says the HTTP status ("404: ...")
+        // or passes the network's error on.
+        const text = String(error && error.message || error);
+        return error instanceof DownloadError || /Failed to fetch|NetworkError|network error|^\d{3}: /i.test(text);
     }
+
+    // A fault while the program starts may come from a callback of the
+    // runtime rather than through qtLoad's promise: it is said all the same,
+    // rather than the page waiting for ever.
+    const failedToStart = event => {
+        if (document.body.dataset.state !== "loading")
+            return;
+        const error = event.reason || event.error || event.message;
+        console.error(error);
+        if (isDownloadError(error))
+            stop(tr("downloadFailed"), "tryAgain");
+        else
+            stop(tr("crashed"), "startAgain");
+    };
+    window.addEventListener("error", failedToStart);
+    window.addEventListener("unhandledrejection", failedToStart);
 
     async function start() {
         if (typeof WebAssembly !== "object" || typeof WebAssembly.compileStreaming !== "function") {

@@ -18,6 +18,7 @@ build: the page would otherwise greet a learner half in English.
 """
 
 import argparse
+import base64
 import hashlib
 import html
 import json
@@ -40,10 +41,13 @@ PROGRAM = "plexidor-english"
 SCREEN_WIDTH = 720
 SCREEN_HEIGHT = 440
 
-# Only the site's own files, and WebAssembly's compilation of them. Qt sets
-# its windows' styles from script, which a policy on style-src does not stop.
-CSP = ("default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; object-src 'none'; "
-       "base-uri 'none'; form-action 'none'")
+# Only the site's own files, and WebAssembly's compilation of them. Two
+# things Qt's windows need beside: the style sheet Qt puts into the page for
+# the windows' frames and captions, allowed by its digest alone (so that no
+# other inline style is), and the frames' small icons, which Qt writes into
+# the page as data: addresses, requested from nowhere.
+CSP = ("default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self' @STYLE_HASHES@; "
+       "img-src 'self' data:; object-src 'none'; base-uri 'none'; form-action 'none'")
 
 # Files of Qt's build that the site does not need: its own page (ours
 # replaces it) and the logo that page shows.
@@ -111,6 +115,20 @@ def qt_page_settings(program):
         if preload:
             settings["preload"] = re.findall(r"['\"]([^'\"]+)['\"]", preload.group(1))
     return settings
+
+
+def qt_style_hashes(wasm):
+    """The CSP digests of the style sheets Qt's wasm platform puts into the
+    page: Qt keeps each as one text in the program's data, which it hands
+    the page as it is."""
+    with open(wasm, "rb") as program:
+        data = program.read()
+    digests = []
+    for text in set(re.findall(rb"(?<=\0)[^\0]*\.qt-screen \{[^\0]*(?=\0)", data)):
+        digests.append("'sha256-" + base64.b64encode(hashlib.sha256(text).digest()).decode() + "'")
+    if not digests:
+        fail(f"found no style sheet of Qt's in {wasm}")
+    return " ".join(sorted(digests))
 
 
 def noscript_text(english, languages):
@@ -190,7 +208,7 @@ def main():
         "SCREEN_WIDTH": str(SCREEN_WIDTH), "SCREEN_HEIGHT": str(SCREEN_HEIGHT)}))
     scripts = [f'<script src="{html.escape(script)}"></script>' for script in qt["scripts"] + ["page.js"]]
     write(os.path.join(out, "index.html"), fill(read("index.html"), {
-        "CSP": CSP, "NOSCRIPT": noscript_text(english, languages), "SCRIPTS": "\n".join(scripts)}))
+        "CSP": CSP.replace("@STYLE_HASHES@", qt_style_hashes(wasm)), "NOSCRIPT": noscript_text(english, languages), "SCRIPTS": "\n".join(scripts)}))
 
     sizes = sorted(name for name in os.listdir(ICONS) if re.fullmatch(r"\d+x\d+", name))
     manifest = {

@@ -17,8 +17,15 @@ def site_files(requests):
 class TestOffline(BrowserTest):
     def test_own_files_only_then_offline(self):
         page = self.page()
+        # What the page's policy refused, which the program must not need.
+        page.add_script_on_load("""
+            window.refused = [];
+            document.addEventListener('securitypolicyviolation', event =>
+                window.refused.push(event.violatedDirective + ' ' + (event.blockedURI || event.sample)), true);
+        """)
         page.navigate(URL + "?lang=de")
         page.wait_for(RUNNING)
+        self.assertEqual(page.evaluate("window.refused"), [])
         # The worker has its copy of the site once it is active.
         page.wait_for("navigator.serviceWorker.ready.then(r => r.active && r.active.state === 'activated')")
 
