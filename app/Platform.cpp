@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/Platform.h"
 
+#include "app/Translations.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFont>
@@ -10,6 +12,10 @@
 
 #include <algorithm>
 #include <utility>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #ifdef _WIN32
 #include <io.h>
@@ -60,6 +66,14 @@ void MarkProgramRunning()
     // installer (which installs for the current user) looks for it.
     CreateMutexW(nullptr, FALSE, L"PlexidorEnglishRunning");
 #endif
+}
+
+int EndProgram(int status)
+{
+#ifdef __EMSCRIPTEN__
+    emscripten_force_exit(status);
+#endif
+    return status;
 }
 
 QString LanguageFontFor(const QString &language)
@@ -118,6 +132,20 @@ void UseLanguageFonts(const QString &language)
         QFont::removeSubstitutions(family);
         QFont::insertSubstitutions(family, substitutes);
     }
+}
+
+QString LoadLearnerTranslations()
+{
+    if (kBrowser) {
+        const QStringList languages = qEnvironmentVariable("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+        for (const QString &name : languages) {
+            const QLocale locale(name);
+            const QString language = LoadTranslations(locale);
+            if (!language.isEmpty() || locale.language() == QLocale::English)
+                return language;
+        }
+    }
+    return LoadTranslations();
 }
 
 QString QtCatalogueFolder()

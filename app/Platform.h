@@ -46,6 +46,13 @@ inline constexpr bool kNeedsDisplayServer = !kWindowsDesktop && !kBrowser;
 // Whether Qt takes the X11 plugin's options (-display, -geometry, -name...).
 inline constexpr bool kTakesX11Options = !kWindowsDesktop && !kBrowser;
 
+// Whether a dialog goes where its designed place lies from the main window's
+// designed place, rather than to its designed place on the screen. In the
+// browser the screen is the page, of whatever size the browser's window or
+// the phone has: the practice window then stands over the main window as
+// designed.
+inline constexpr bool kDialogsPlacedFromOwner = kBrowser;
+
 // Whether the practice window's verdict stays under the pie until the next
 // answer, drawn by every paint of the panel. On the desktop a repaint shows
 // the pie alone, as on the platform the program was designed on, where the
@@ -66,6 +73,17 @@ bool ShowConsoleText(const std::string &caption, const std::string &text, std::F
 // Windows cannot replace or remove a running program's files, so they ask
 // the learner to close it first rather than stop half-way. Nothing elsewhere.
 void MarkProgramRunning();
+
+// Whether the message loop returns once the main window has closed. In the
+// browser Qt's loop hands the page back at once and runs from the page's
+// events, with nothing to return to: the program ends from the main
+// window's close instead (EndProgram).
+inline constexpr bool kMessageLoopReturns = !kBrowser;
+
+// Ends the program with the status; returns it for main to return, where
+// returning ends the program. In the browser the program is ended in place,
+// so that the page hears of it and can say so rather than stay blank.
+int EndProgram(int status);
 
 // The font the program draws the language's letters in where the windows'
 // designed fonts lack them (the language as LoadTranslations names it:
@@ -93,6 +111,15 @@ void AddShippedFonts();
 // Makes the language's font the first that Qt draws a letter in that the
 // windows' designed fonts lack. Call it before the windows are made.
 void UseLanguageFonts(const QString &language);
+
+// Installs the catalogues of the learner's languages (LoadTranslations) and
+// returns the language chosen. On Linux and Windows the system's locale
+// names them (on Linux from LANGUAGE, LC_ALL, LC_MESSAGES and LANG). In the
+// browser Qt's locale follows the browser's own language alone, and the page
+// names the learner's languages as Linux's LANGUAGE does ("pt_BR:de", the
+// first with a catalogue chosen, English ending the search): read from
+// there, and Qt's locale only when the page names none.
+QString LoadLearnerTranslations();
 
 // Where Qt's own catalogues (qtbase_<lang>.qm) lie: on Linux where Qt was
 // installed with them (Debian's qt6-translations-l10n); on Windows a folder

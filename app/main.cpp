@@ -51,7 +51,7 @@ const char *environmentVariable(const char *name)
 int answerWithoutWindows(int argc, char *argv[])
 {
     QCoreApplication console(argc, argv);
-    LoadTranslations();
+    LoadLearnerTranslations();
     const CommandChoice choice = ChooseCommand(argc, argv);
     switch (choice.action) {
     case CommandAction::ShowHelp:
@@ -66,6 +66,35 @@ int answerWithoutWindows(int argc, char *argv[])
     return print(ChooseWindowSystem(choice, environmentVariable).missing + "\n", stderr, 1);
 }
 
+// The windows, from the application's start to the main window's close.
+void runWindows(int &argc, char *argv[], const CommandChoice &choice)
+{
+    try {
+        // Qt takes its own options from the real command line.
+        // Should the window system fail, the line that says so comes in the
+        // user's language, from the catalogues loaded just then.
+        Application->Initialize(argc, argv, [&choice] {
+            LoadLearnerTranslations();
+            return ChooseWindowSystem(choice, environmentVariable).unreachable;
+        });
+        // Before the windows are made: they read their texts, and take their
+        // fonts, as they are built.
+        AddShippedFonts();
+        UseLanguageFonts(LoadLearnerTranslations());
+        IdentifyToDesktop();
+        MarkProgramRunning();
+        Application->Title = "Plexidor English";
+        Application->DesignedPlacesFollowOwner = kDialogsPlacedFromOwner;
+        if (!kMessageLoopReturns)
+            Application->OnMainFormClosed = [] { EndProgram(0); };
+        Application->CreateForm(Form1);
+        Application->CreateForm(Form2);
+        Application->Run();
+    } catch (const std::exception &error) {
+        Application->ShowException(error);
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -75,27 +104,9 @@ int main(int argc, char *argv[])
     if (choice.action != CommandAction::Run || !windows.missing.empty())
         return answerWithoutWindows(argc, argv);
 
-    TApplication application;
-    try {
-        // Qt takes its own options from the real command line.
-        // Should the window system fail, the line that says so comes in the
-        // user's language, from the catalogues loaded just then.
-        Application->Initialize(argc, argv, [&choice] {
-            LoadTranslations();
-            return ChooseWindowSystem(choice, environmentVariable).unreachable;
-        });
-        // Before the windows are made: they read their texts, and take their
-        // fonts, as they are built.
-        AddShippedFonts();
-        UseLanguageFonts(LoadTranslations());
-        IdentifyToDesktop();
-        MarkProgramRunning();
-        Application->Title = "Plexidor English";
-        Application->CreateForm(Form1);
-        Application->CreateForm(Form2);
-        Application->Run();
-    } catch (const std::exception &error) {
-        Application->ShowException(error);
+    {
+        TApplication application;
+        runWindows(argc, argv, choice);
     }
-    return 0;
+    return EndProgram(0);
 }

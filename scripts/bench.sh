@@ -13,6 +13,9 @@
 # Windows the same way; in the Debian 13 root of scripts/debian13.sh where
 # the Windows build is made.
 #
+# With --web, the browser edition's size and first visit against a floor page
+# of the same Qt (see below).
+#
 # Raw output is kept in build-bench/bench-results/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -92,6 +95,39 @@ startup_table()
         }
     }' "$1"
 }
+
+# With --web, the browser edition's size and start-up instead: the site of
+# scripts/web.sh against a floor page, bench/floor_window.cpp built for the
+# browser with the same Qt and options (bench/web/) and shown by Qt's own
+# page, both served on 127.0.0.1 and loaded in turns in headless Chromium
+# (bench/web_bench.py); in the Debian 13 root, where the site is built.
+if [ "${1:-}" = --web ]; then
+    if [ "$(. /etc/os-release && echo "${VERSION_ID:-}")" != 13 ]; then
+        exec bash "$root/scripts/debian13.sh" bash scripts/bench.sh --web
+    fi
+    site=$root/build-web/site
+    [ -f "$site/index.html" ] || bash "$root/scripts/web.sh"
+    "$root/scripts/setup.sh" run chromium python3-websocket python3-brotli
+    qt=$(bash "$root/scripts/web-qt.sh" --cached | tail -1)
+    export EMSDK=$qt/emsdk
+    floor_build=$root/build-web/floor
+    cmake -S "$root/bench/web" -B "$floor_build" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DCMAKE_BUILD_TYPE=Release -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF >/dev/null
+    cmake --build "$floor_build"
+    floor=$root/build-web/floor-site
+    rm -rf "$floor"
+    mkdir -p "$floor" "$results"
+    cp "$floor_build"/floor_window.{js,wasm} "$floor_build/qtloader.js" "$floor/"
+    cp "$floor_build/floor_window.html" "$floor/index.html"
+    echo
+    echo "== the browser edition: the site's size and first visit against the floor page"
+    /usr/bin/python3 "$root/bench/web_bench.py" --site "$site" --floor "$floor" --rounds "${BENCH_WEB_ROUNDS:-5}" |
+        tee "$results/web.txt"
+    echo "site: $(du -sb "$site" | cut -f1) bytes in $(find "$site" -type f | wc -l) files; floor page: $(du -sb "$floor" | cut -f1) bytes"
+    exit 0
+fi
 
 # What building needs, and what the benchmarks need beyond it.
 "$root/scripts/setup.sh" libbenchmark-dev libxcb1-dev

@@ -36,6 +36,7 @@ test_packages=(
     weston qt6-wayland
     orca # tests/e2e/hear_with_orca.py, the check by ear
     fonts-noto-cjk fonts-noto-ui-core # the glyphs of the languages the package suggests them for (tst_fonts)
+    python3-fonttools # the browser's fonts cut down and checked (tests/translations/test_web_fonts.py)
 )
 
 set_name=test

@@ -232,6 +232,9 @@ cmake --install "$build"
 # Qt's licence texts, which go with the program onto the site.
 rm -rf "$prefix/licenses" && cp -r "$src/LICENSES" "$prefix/licenses"
 touch "$prefix/.complete"
+# The source and the build are of no more use: the SDK is whole, and a
+# change of anything in the key builds beside it, afresh.
+rm -rf "$work"
 end=$(date +%s)
 
 echo "web-qt: fetch+configure $(((configured - start) / 60))m$(((configured - start) % 60))s," \

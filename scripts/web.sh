@@ -148,8 +148,12 @@ if [ -n "$test" ]; then
     fi
 fi
 
-echo "web: the site is in $out; try it with python3 -m http.server -d ${out#"$PWD"/} -b 127.0.0.1 8000"
+echo "web: the site is in ${out#"$root"/}; try it with python3 -m http.server -d ${out#"$root"/} -b 127.0.0.1 8000"
+# What a server sends of the big three, as it is and compressed.
 for file in plexidor-english.wasm plexidor-english.js plexidor-english.data; do
-    [ -f "$out/$file" ] && printf '  %-24s %9d bytes, %9d gzip\n' "$file" "$(stat -c %s "$out/$file")" "$(gzip -9 -c "$out/$file" | wc -c)"
+    [ -f "$out/$file" ] || continue
+    brotli_size=""
+    command -v brotli >/dev/null && brotli_size=", $(brotli -c -q 11 "$out/$file" | wc -c) brotli"
+    printf '  %-24s %9d bytes, %9d gzip%s\n' "$file" "$(stat -c %s "$out/$file")" "$(gzip -9 -c "$out/$file" | wc -c)" "$brotli_size"
 done
 printf '  %s\n' "${timings[@]}"

@@ -110,10 +110,21 @@ void TForm::placeOnScreen()
     const int outerWidth = width() + kFrameWidth;
     const int outerHeight = height() + kFrameHeight;
     QPoint at(m_left, m_top);
+    const bool followsOwner
+        = m_position == poDesigned && m_owner && Application && Application->DesignedPlacesFollowOwner;
+    if (followsOwner)
+        at = m_owner->pos() + QPoint(m_left - m_owner->m_left, m_top - m_owner->m_top);
     if (m_position == poScreenCenter)
         at = QPoint(area.x() + (area.width() - outerWidth) / 2, area.y() + (area.height() - outerHeight) / 2);
     at.setX(std::max(area.left(), std::min(at.x(), area.x() + area.width() - outerWidth)));
     at.setY(std::max(area.top(), std::min(at.y(), area.y() + area.height() - outerHeight)));
+    if (followsOwner) {
+        // Its frame as far from the owner's as designed: placed by its inside,
+        // as far inside its frame as the owner's lies, since a window not yet
+        // shown has no frame that move() could go by.
+        setGeometry(QRect(at + (m_owner->geometry().topLeft() - m_owner->pos()), size()));
+        return;
+    }
     move(at);
 }
 
@@ -247,8 +258,12 @@ void TForm::closeEvent(QCloseEvent *event)
     event->accept();
     if (m_modalLoop && m_modalResult == 0)
         m_modalResult = mrCancel;
-    if (Application && Application->MainForm() == this)
-        QCoreApplication::quit();
+    if (Application && Application->MainForm() == this) {
+        if (Application->OnMainFormClosed)
+            QTimer::singleShot(0, [] { Application->OnMainFormClosed(); });
+        else
+            QCoreApplication::quit();
+    }
 }
 
 void TForm::hideEvent(QHideEvent *event)
@@ -301,7 +316,10 @@ void TApplication::ShowMainForm()
         return;
     if (!m_mainForm->m_placed)
         m_mainForm->placeOnScreen();
-    m_mainForm->show();
+    // Framed, at its designed size and place: show() would fill the screen
+    // where the platform asks for that by default (Qt for the browser does,
+    // with no caption), while the desktop platforms show it so anyway.
+    m_mainForm->setVisible(true);
     m_mainForm->activateWindow();
     // Activation comes once the window is shown, so boxes that its handler
     // opens stand over the visible main window.

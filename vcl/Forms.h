@@ -154,6 +154,17 @@ public:
 
     // The task-bar text and the caption of exception boxes.
     std::string Title;
+    // Where a dialog whose position is its design's goes: at its designed
+    // place on the screen (false), or where its designed place lies from its
+    // owner's (true), for a screen of any size, where screen coordinates
+    // carry none of the design's picture of the two together.
+    bool DesignedPlacesFollowOwner = false;
+    // What ends the program when the main form closes, in place of the end
+    // of the message loop that Run would return from. For a platform whose
+    // message loop never returns (the browser's: Qt's loop there hands the
+    // page back at once and runs from its events), where ending it would
+    // end a loop that has no caller any more.
+    std::function<void()> OnMainFormClosed;
 
     // Creates a form from its description; the first one becomes the main
     // form. The application owns the forms and deletes them at its end.

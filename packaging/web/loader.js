@@ -180,7 +180,7 @@
         module.catch(() => {});
         try {
             await module;
-            await qtLoad({
+            const instance = await qtLoad({
                 arguments: SITE.arguments,
                 qt: {
                     module,
@@ -193,10 +193,22 @@
                         screen.hidden = false;
                         document.body.dataset.state = "running";
                         keepForOffline();
+                        watchForTheEnd();
                     },
                     onExit: exit => stop(tr(exit.crashed ? "crashed" : "ended"), "startAgain"),
                 },
             });
+            // Qt places its screen on the page when the screen's size
+            // changes, and maps a pointer's or finger's position to the
+            // windows from there; on a page scrolled to reach a control (on a
+            // phone) the screen has moved with no change of size, so Qt is
+            // told of every scroll.
+            if (instance && typeof instance.qtResizeContainerElement === "function") {
+                const placed = () => instance.qtResizeContainerElement(screen);
+                window.addEventListener("scroll", placed, { passive: true });
+                if (window.visualViewport)
+                    window.visualViewport.addEventListener("scroll", placed, { passive: true });
+            }
         } catch (error) {
             console.error(error);
             if (document.body.dataset.state === "stopped")
@@ -206,6 +218,42 @@
             else
                 stop(tr("crashed"), "startAgain");
         }
+    }
+
+    // Qt's windows on its screen (inside the screen's shadow root).
+    function windowCount() {
+        const roots = [screen];
+        let count = 0;
+        while (roots.length) {
+            for (const element of roots.pop().querySelectorAll("*")) {
+                if (element.classList.contains("qt-window"))
+                    ++count;
+                if (element.shadowRoot)
+                    roots.push(element.shadowRoot);
+            }
+        }
+        return count;
+    }
+
+    // Once the program's last window has closed (Exit), the program is over
+    // for the learner even while the runtime lingers, which it does when the
+    // event loop ends without main returning: the page says so rather than
+    // show an empty screen.
+    function watchForTheEnd() {
+        let seen = false;
+        const timer = setInterval(() => {
+            if (document.body.dataset.state !== "running") {
+                clearInterval(timer);
+                return;
+            }
+            const count = windowCount();
+            if (count > 0)
+                seen = true;
+            else if (seen) {
+                clearInterval(timer);
+                stop(tr("ended"), "startAgain");
+            }
+        }, 200);
     }
 
     // The service worker keeps the site for the next visit without the

@@ -49,9 +49,11 @@ SCREEN_HEIGHT = 440
 CSP = ("default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self' @STYLE_HASHES@; "
        "img-src 'self' data:; object-src 'none'; base-uri 'none'; form-action 'none'")
 
-# Files of Qt's build that the site does not need: its own page (ours
-# replaces it) and the logo that page shows.
-LEFT_OUT = re.compile(r".*\.html$|^qtlogo\.svg$")
+# The program's files in its build folder: the runtime's script, the
+# WebAssembly, the data file of the preloaded word lists and fonts, and Qt's
+# loader. Not Qt's own page (ours replaces it) nor anything else the build
+# leaves there.
+PROGRAM_FILES = re.compile(rf"{PROGRAM}\.(js|wasm|data)|qtloader\.js")
 
 
 def fail(text):
@@ -131,6 +133,15 @@ def qt_style_hashes(wasm):
     return " ".join(sorted(digests))
 
 
+def runtime_evaluates_strings(script):
+    """Whether the program's runtime builds functions from strings, which
+    a policy without 'unsafe-eval' refuses: emscripten's embind does unless
+    the program is linked with -sDYNAMIC_EXECUTION=0."""
+    with open(script, encoding="utf-8", errors="replace") as source:
+        text = source.read()
+    return bool(re.search(r"new Function\(|newFunc\(Function|\beval\(", text))
+
+
 def noscript_text(english, languages):
     """The one text a page that runs no script can show: in every language,
     each marked with its own, since the page cannot choose."""
@@ -181,7 +192,7 @@ def main():
 
     for name in sorted(os.listdir(arguments.program)):
         path = os.path.join(arguments.program, name)
-        if os.path.isfile(path) and not LEFT_OUT.fullmatch(name):
+        if os.path.isfile(path) and (PROGRAM_FILES.fullmatch(name) or name in qt["scripts"]):
             shutil.copy(path, os.path.join(out, name))
     for script in qt["scripts"]:
         if not os.path.isfile(os.path.join(out, script)):
@@ -207,8 +218,15 @@ def main():
     write(os.path.join(out, "page.css"), fill(read("page.css"), {
         "SCREEN_WIDTH": str(SCREEN_WIDTH), "SCREEN_HEIGHT": str(SCREEN_HEIGHT)}))
     scripts = [f'<script src="{html.escape(script)}"></script>' for script in qt["scripts"] + ["page.js"]]
+    policy = CSP.replace("@STYLE_HASHES@", qt_style_hashes(wasm))
+    if runtime_evaluates_strings(os.path.join(out, f"{PROGRAM}.js")):
+        # The program would not start at all under the policy: it starts,
+        # and the browser tests fail on the policy until it is linked so.
+        print(f"site.py: warning: {PROGRAM}.js evaluates strings as script; link it with "
+              "-sDYNAMIC_EXECUTION=0 so that the page's policy need not allow 'unsafe-eval'", file=sys.stderr)
+        policy = policy.replace("'wasm-unsafe-eval'", "'wasm-unsafe-eval' 'unsafe-eval'")
     write(os.path.join(out, "index.html"), fill(read("index.html"), {
-        "CSP": CSP.replace("@STYLE_HASHES@", qt_style_hashes(wasm)), "NOSCRIPT": noscript_text(english, languages), "SCRIPTS": "\n".join(scripts)}))
+        "CSP": policy, "NOSCRIPT": noscript_text(english, languages), "SCRIPTS": "\n".join(scripts)}))
 
     sizes = sorted(name for name in os.listdir(ICONS) if re.fullmatch(r"\d+x\d+", name))
     manifest = {

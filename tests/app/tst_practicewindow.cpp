@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include <vector>
+
 namespace {
 
 struct PanelPixels
@@ -30,6 +32,28 @@ PanelPixels panelPixels()
     return {CountPixels(image, disc, IsGreenish), CountPixels(image, disc, IsReddish),
         CountPixels(image, text, IsGreenish), CountPixels(image, text, IsReddish)};
 }
+
+// Records every window but the practice window that is shown while the
+// practice window is open: a message box opened inside its modal loop would
+// run a second loop inside it, which the browser's build (asyncify) cannot
+// run: the box would be drawn and never take input.
+class WindowsShownInThePractice : public QObject
+{
+public:
+    WindowsShownInThePractice() { qApp->installEventFilter(this); }
+    ~WindowsShownInThePractice() override { qApp->removeEventFilter(this); }
+    std::vector<QString> shown;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto *widget = static_cast<QWidget *>(watched);
+            if (widget->isWindow() && widget != Form2 && Form2->isVisible())
+                shown.push_back(QString::fromLatin1(widget->metaObject()->className()) + " " + widget->windowTitle());
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -57,6 +81,8 @@ private Q_SLOTS:
     void minimisedAndRestoredWithTheMainWindow();
     void blockedButtonsIgnoreAccessibleActions();
     void bothWindowsInsideTheScreen();
+    void placedFromTheMainWindowWhereAsked();
+    void noWindowOpensInsideThePractice();
 
 private:
     std::unique_ptr<ProgramInWordFolder> m_program;
@@ -321,6 +347,50 @@ void TestPracticeWindow::bothWindowsInsideTheScreen()
     QVERIFY(inside(Form1));
     WhilePracticeIsOpen([&] { QVERIFY(inside(Form2)); });
     QVERIFY(!QTest::currentTestFailed());
+}
+
+// As in the browser, where the screen is a page of any size: the practice
+// window stands where its design puts it from the main window's designed
+// place (285, 242 from 204, 109).
+void TestPracticeWindow::placedFromTheMainWindowWhereAsked()
+{
+    Application->DesignedPlacesFollowOwner = true;
+    Form1->move(40, 30);
+    WhilePracticeIsOpen([] { QCOMPARE(Form2->pos(), QPoint(40 + 81, 30 + 133)); });
+    Application->DesignedPlacesFollowOwner = false;
+    QVERIFY(!QTest::currentTestFailed());
+}
+
+// Everything a learner can do in the practice window, by keys and by the
+// mouse: right, wrong, empty and overlong answers, the practice shown again,
+// another program in between, Finish, the close button and a second
+// opening. No box nor any other window opens while it is open.
+void TestPracticeWindow::noWindowOpensInsideThePractice()
+{
+    WindowsShownInThePractice watch;
+    WhilePracticeIsOpen([] {
+        AnswerPractice("went", true);
+        AnswerPractice("gone", false);
+        QTest::mouseClick(Form2->Button1, Qt::LeftButton);
+        AnswerPractice(QString(5000, QLatin1Char('x')), true);
+        AnswerPractice(QStringLiteral("%s %n <b>&amp;</b>"), true);
+        QTest::keyClick(Form2->Edit1, Qt::Key_Escape);
+        SwitchAwayAndBackTo(Form2);
+        QTimer::singleShot(0, Form2, [] { Form2->Close(); });
+        Form2->ShowModal();
+    });
+    WhilePracticeIsOpen([] {
+        AnswerPractice("went", false);
+        Form2->Button2->setFocus();
+        QTest::keyClick(Form2->Button2, Qt::Key_Return);
+    });
+    WhilePracticeIsOpen([] {
+        AnswerPractice("went", true);
+        Form2->close();
+    });
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY2(watch.shown.empty(), qPrintable(QStringList(watch.shown.begin(), watch.shown.end()).join(", ")));
+    QCOMPARE(PracticeState.answerCount, 1); // the third opening's, so all three ran
 }
 
 QTEST_MAIN(TestPracticeWindow)

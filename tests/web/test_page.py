@@ -47,7 +47,9 @@ class TestIdentity(BrowserTest):
             "document.querySelector('meta[http-equiv=Content-Security-Policy]').getAttribute('content')")
         directives = {part.split()[0]: set(part.split()[1:]) for part in policy.split(";") if part.strip()}
         self.assertEqual(directives["default-src"], {"'self'"})
-        self.assertEqual(directives["script-src"], {"'self'", "'wasm-unsafe-eval'"})
+        self.assertEqual(directives["script-src"], {"'self'", "'wasm-unsafe-eval'"},
+                         "the program is to be linked with -sDYNAMIC_EXECUTION=0, so that its runtime "
+                         "builds no function from a string")
         allowed = {"'self'", "'none'", "'wasm-unsafe-eval'"}
         for name, sources in directives.items():
             self.assertLessEqual(sources, allowed, f"{name} allows {sources - allowed}")

@@ -20,7 +20,8 @@ RUNNING = "document.body.dataset.state === 'running'"
 
 
 def catalogue(language):
-    """The program's catalogue of a language: {(context, English): text}."""
+    """The program's catalogue of a language: {(context, English, comment):
+    text}, the comment None where the English needs none."""
     root = ET.parse(os.path.join(ROOT, "translations", f"plexidor-english_{language}.ts")).getroot()
     texts = {}
     for context in root.iter("context"):
@@ -28,7 +29,7 @@ def catalogue(language):
         for message in context.iter("message"):
             translation = message.find("translation")
             if translation is not None and translation.text:
-                texts[(name, message.findtext("source"))] = translation.text
+                texts[(name, message.findtext("source"), message.findtext("comment"))] = translation.text
     return texts
 
 
@@ -52,7 +53,7 @@ def page_text(language, key):
     english = page_english()[key]
     if language == "en":
         return english
-    return catalogue(language)[("WebPage", english)]
+    return catalogue(language)[("WebPage", english, None)]
 
 
 class BrowserTest(unittest.TestCase):

@@ -1,0 +1,92 @@
+# SPDX-License-Identifier: MIT
+"""The program itself in the browser, driven as a learner drives it: the
+main window with its caption and its grid, the Help and About boxes, the
+practice window opened above it, a wrong answer judged in red with the pie
+drawn red, Finish, and Exit, after which the page says the program has ended
+and starts it again. In English, German, Arabic (mirrored) and Japanese, at a
+device pixel ratio of 1 and 2. The captions come from the catalogues, the
+colours are the program's: green (0, 128, 0) and red (255, 0, 0)."""
+
+import unittest
+
+from program import MAIN_SIZE, PRACTICE, PRACTICE_SIZE, start
+from webtest import RUNNING, URL, BrowserTest, page_text
+
+RED = (255, 0, 0)
+GREEN = (0, 128, 0)
+LANGUAGES = ["en", "de", "ar", "ja"]
+
+
+class TestProgram(BrowserTest):
+    def run_through(self, language, scale):
+        page = self.page(width=1024, height=768, scale=scale)
+        program = start(page, URL + f"?lang={language}", language)
+        main = program.main()
+        self.picture(page, f"main-{language}-dpr{scale}")
+
+        # The grid holds words: dark text on the white cells, a row a word.
+        grid = program.box(main, "StringGrid1")
+        image = page.screenshot(clip=grid)
+        dark = sum(1 for y in range(image.height) for x in range(0, image.width, 2)
+                   if sum(image.pixel(x, y)) < 200)
+        self.assertGreater(dark, 500, "the grid lists words")
+
+        # Help, then About: a box above the main window, closed with Enter.
+        for button, title in (("Button4", program.tr("TForm1", "Help", "box title")),
+                              ("Button3", program.tr("TForm1", "About %1").replace("%1", "Plexidor English"))):
+            program.click(main, button)
+            program.wait_window(title)
+            page.press("Enter")
+            program.wait_window(title, present=False)
+
+        # The practice window, framed, above the main window; a wrong answer
+        # is judged in red and the pie is all red.
+        program.click(main, "Button2")
+        practice = program.practice()
+        self.assertIn("has-title", practice["classes"])
+        self.assertIn("blocked", program.window("Plexidor English")["classes"], "the practice window is modal")
+        panel = program.box(practice, "PaintBox1", PRACTICE)
+        before = page.screenshot(clip=panel).count(RED, tolerance=8)
+        page.type("zzzz")
+        page.press("Enter")
+        for _ in range(100):
+            image = page.screenshot(clip=panel)
+            if image.count(RED, tolerance=8) > before + 500:
+                break
+            page.pump(0.05)
+        self.assertGreater(image.count(RED, tolerance=8) * scale ** -2, 3000, "the pie and the verdict in red")
+        self.assertEqual(image.count(GREEN, tolerance=8), 0, "nothing right yet")
+        self.picture(page, f"practice-{language}-dpr{scale}")
+        program.click(practice, "Button2", PRACTICE)
+        program.wait_window(program.tr("TForm2", "Practice"), present=False)
+        # Both windows' contents at their designed size, the main window with
+        # its caption.
+        self.assertEqual((round(practice["width"]), round(practice["height"])), PRACTICE_SIZE)
+        self.assertIn("has-title", main["classes"])
+        self.assertEqual((round(main["width"]), round(main["height"])), MAIN_SIZE)
+
+    def test_languages_and_scales(self):
+        for language in LANGUAGES:
+            for scale in (1, 2):
+                with self.subTest(language=language, scale=scale):
+                    self.run_through(language, scale)
+
+    def test_exit_and_start_again(self):
+        language = "de"
+        page = self.page(width=1024, height=768)
+        program = start(page, URL + f"?lang={language}", language)
+        main = program.main()
+        # Exit ends the program; the page says so and starts it again.
+        program.click(main, "Button5")
+        page.wait_for("document.body.dataset.state === 'stopped'")
+        self.assertEqual(page.evaluate("document.getElementById('message').textContent"),
+                         page_text(language, "ended"))
+        self.assertEqual(page.evaluate("document.getElementById('again').textContent"),
+                         page_text(language, "startAgain"))
+        page.evaluate("document.getElementById('again').click()")
+        page.wait_for(RUNNING)
+        program.main()
+
+
+if __name__ == "__main__":
+    unittest.main()
