@@ -135,6 +135,13 @@ Qt&apos;s own options, such as -platform, -style and %2, are passed on to Qt.
     </message>
 </context>
 <context>
+    <name>QWasmAccessibility</name>
+    <message>
+        <source>Enable Screen Reader</source>
+        <translation>تفعيل قارئ الشاشة</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Search for</source>

@@ -135,6 +135,13 @@ Qt-eigene Optionen wie -platform, -style und %2 werden an Qt weitergegeben.
     </message>
 </context>
 <context>
+    <name>QWasmAccessibility</name>
+    <message>
+        <source>Enable Screen Reader</source>
+        <translation>Bildschirmleser einschalten</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Search for</source>

@@ -135,6 +135,13 @@ Las opciones propias de Qt, como -platform, -style y %2, se pasan a Qt.
     </message>
 </context>
 <context>
+    <name>QWasmAccessibility</name>
+    <message>
+        <source>Enable Screen Reader</source>
+        <translation>Activar el lector de pantalla</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Search for</source>

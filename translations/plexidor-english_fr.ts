@@ -135,6 +135,13 @@ Les options de Qt, comme -platform, -style et %2, sont transmises à Qt.
     </message>
 </context>
 <context>
+    <name>QWasmAccessibility</name>
+    <message>
+        <source>Enable Screen Reader</source>
+        <translation>Activer le lecteur d&apos;écran</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Search for</source>

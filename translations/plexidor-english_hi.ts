@@ -135,6 +135,13 @@ Qt के अपने विकल्प, जैसे -platform, -style और
     </message>
 </context>
 <context>
+    <name>QWasmAccessibility</name>
+    <message>
+        <source>Enable Screen Reader</source>
+        <translation>स्क्रीन रीडर चालू करें</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Search for</source>

@@ -135,6 +135,13 @@ Opsi Qt sendiri, seperti -platform, -style, dan %2, diteruskan ke Qt.
     </message>
 </context>
 <context>
+    <name>QWasmAccessibility</name>
+    <message>
+        <source>Enable Screen Reader</source>
+        <translation>Aktifkan pembaca layar</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Search for</source>

@@ -135,6 +135,13 @@ Qt 自身のオプション (-platform、-style、%2 など) は Qt に渡しま
     </message>
 </context>
 <context>
+    <name>QWasmAccessibility</name>
+    <message>
+        <source>Enable Screen Reader</source>
+        <translation>スクリーンリーダーを有効にする</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Search for</source>

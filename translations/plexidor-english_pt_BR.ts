@@ -135,6 +135,13 @@ Opções do próprio Qt, como -platform, -style e %2, são repassadas ao Qt.
     </message>
 </context>
 <context>
+    <name>QWasmAccessibility</name>
+    <message>
+        <source>Enable Screen Reader</source>
+        <translation>Ativar o leitor de tela</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Search for</source>

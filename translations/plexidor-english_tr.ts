@@ -135,6 +135,13 @@ Qt’nin kendi seçenekleri (-platform, -style ve %2 gibi) Qt’ye iletilir.
     </message>
 </context>
 <context>
+    <name>QWasmAccessibility</name>
+    <message>
+        <source>Enable Screen Reader</source>
+        <translation>Ekran okuyucuyu etkinleştir</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Search for</source>

@@ -135,6 +135,13 @@ Tùy chọn riêng của Qt như -platform, -style và %2 được chuyển cho 
     </message>
 </context>
 <context>
+    <name>QWasmAccessibility</name>
+    <message>
+        <source>Enable Screen Reader</source>
+        <translation>Bật trình đọc màn hình</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Search for</source>

@@ -135,6 +135,13 @@ Qt 自身的选项，例如 -platform、-style 和 %2，会传递给 Qt。
     </message>
 </context>
 <context>
+    <name>QWasmAccessibility</name>
+    <message>
+        <source>Enable Screen Reader</source>
+        <translation>启用屏幕阅读器</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Search for</source>

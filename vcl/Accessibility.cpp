@@ -42,10 +42,13 @@ std::vector<QPointer<Announcement>> &announcements()
     return list;
 }
 
+#ifndef __EMSCRIPTEN__
+// The browser makes no announcement objects (AnnounceToScreenReaders).
 Announcement *announcementOf(const QWidget *form)
 {
     return form->findChild<Announcement *>(QString(), Qt::FindDirectChildrenOnly);
 }
+#endif
 
 class AccessibleAnnouncement : public QAccessibleInterface
 {
@@ -202,13 +205,21 @@ QAccessibleInterface *accessibleFor(const QString &, QObject *object)
     return nullptr;
 }
 
+#ifndef __EMSCRIPTEN__
 void notify(QObject *object, QAccessible::Event type)
 {
     QAccessibleEvent event(object, type);
     QAccessible::updateAccessibility(&event);
 }
+#endif
 
 } // namespace
+
+// Qt's layer in the browser mirrors the windows into the page only once its
+// button saying this is pressed, the one thing a screen reader finds before;
+// it asks for the text in its own context, which our catalogues carry.
+[[maybe_unused]] static const char *const kEnableScreenReader
+    = QT_TRANSLATE_NOOP("QWasmAccessibility", "Enable Screen Reader");
 
 void InstallAccessibleRoles()
 {
@@ -217,6 +228,17 @@ void InstallAccessibleRoles()
 
 void AnnounceToScreenReaders(TForm *form, const QString &text)
 {
+#ifdef __EMSCRIPTEN__
+    // In the browser Qt's layer mirrors the windows into the page, and says
+    // an announcement through a live region of it; a notification object
+    // would be mirrored only as text beside the controls, read again in
+    // passing. Assertive, as on Windows.
+    if (!text.empty()) {
+        QAccessibleAnnouncementEvent event(form, ToDisplayString(text));
+        event.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
+        QAccessible::updateAccessibility(&event);
+    }
+#else
     Announcement *announcement = announcementOf(form);
     if (!announcement) {
         if (text.isEmpty())
@@ -248,6 +270,7 @@ void AnnounceToScreenReaders(TForm *form, const QString &text)
         event.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
         QAccessible::updateAccessibility(&event);
     }
+#endif
 #endif
 }
 

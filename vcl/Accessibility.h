@@ -22,7 +22,9 @@
 // events on to the desktop's accessibility bus. Qt's bridge to Windows' UI
 // Automation passes none of the notification's events on either: there the
 // text goes as Qt's announcement event, which that bridge raises as a UI
-// Automation notification.
+// Automation notification. In the browser it goes the same way, and Qt's
+// layer there (with the browser build's patches) puts it into a live region
+// of the page; no notification object is made.
 
 class QString;
 class QWidget;

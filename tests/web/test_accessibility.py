@@ -1,0 +1,290 @@
+# SPDX-License-Identifier: MIT
+"""What a screen reader finds in the browser: Chromium's accessibility tree,
+read through the DevTools protocol after each step of the walk a learner
+takes by keyboard on the desktop (tests/e2e/hear_with_orca.py). The way in
+(Qt's button that mirrors the windows into the page, in the learner's
+language), the named controls, the announcements in a live region while the
+focus stays where it was, the practice window and the About box as modal
+dialogs named by their captions, and the focus given back when they close;
+in English, German and Arabic. The expected texts come from the catalogues,
+the word in a question from the page itself."""
+
+import re
+import time
+import unittest
+import xml.etree.ElementTree as ET
+
+from webtest import RUNNING, ROOT, URL, BrowserTest
+
+MAIN = "Plexidor English"
+
+
+def plural_form(language, n):
+    """Which of a catalogue's plural forms Qt takes for the count n."""
+    if language == "ar":
+        rest = n % 100
+        return 0 if n == 0 else 1 if n == 1 else 2 if n == 2 else 3 if 3 <= rest <= 10 \
+            else 4 if 11 <= rest <= 99 else 5
+    return 0 if n == 1 else 1
+
+
+class Catalogue:
+    """A language's translations, English's being its source texts."""
+
+    def __init__(self, language):
+        self.language = language
+        self.texts = {}
+        tree = ET.parse(f"{ROOT}/translations/plexidor-english_{language}.ts").getroot()
+        for context in tree.iter("context"):
+            for message in context.iter("message"):
+                translation = message.find("translation")
+                forms = [form.text or "" for form in translation.findall("numerusform")]
+                self.texts[(context.findtext("name"), message.findtext("source"))] = forms or translation.text
+
+    def tr(self, context, source, n=None):
+        text = self.texts.get((context, source))
+        if self.language == "en" and (text is None or not text):
+            text = [source.replace("(s)", ""), source.replace("(s)", "s")] if n is not None else source
+        self.assertion(text, context, source)
+        if n is None:
+            return text
+        return text[plural_form(self.language, n)].replace("%n", str(n))
+
+    def forms(self, context, source):
+        """Every plural form of a text with a count."""
+        text = self.texts.get((context, source))
+        if self.language == "en" and not text:
+            return [source.replace("(s)", ""), source.replace("(s)", "s")]
+        self.assertion(text, context, source)
+        return text
+
+    def assertion(self, text, context, source):
+        if not text:
+            raise AssertionError(f"{self.language} has no translation of {context} '{source}'")
+
+
+def compose(template, *parts):
+    """A regular expression of a text with placeholders: %1, %2 each the
+    part given for it, %n a number."""
+    def part(match):
+        return r"(\d+)" if match.group(1) == "n" else f"(?:{parts[int(match.group(1)) - 1]})"
+    return re.sub(r"%([1-9n])", part, re.escape(template))
+
+
+def pattern(template):
+    """A regular expression of a text with placeholders %1, %2, %n."""
+    return compose(template, ".+?", ".+?")
+
+
+class Mirror:
+    """One reading of the page's accessibility tree."""
+
+    def __init__(self, page):
+        self.nodes = [node for node in page.accessibility_tree()]
+        self.by_id = {node["nodeId"]: node for node in self.nodes}
+
+    @staticmethod
+    def role(node):
+        return node.get("role", {}).get("value")
+
+    @staticmethod
+    def name(node):
+        return node.get("name", {}).get("value", "")
+
+    @staticmethod
+    def description(node):
+        return node.get("description", {}).get("value", "")
+
+    @staticmethod
+    def properties(node):
+        return {p["name"]: p["value"].get("value") for p in node.get("properties", [])}
+
+    def shown(self, under=None):
+        """The nodes a screen reader finds, in reading order."""
+        start = [under] if under else [n for n in self.nodes if "parentId" not in n]
+        order = []
+
+        def walk(node):
+            if not node.get("ignored"):
+                order.append(node)
+            for child in node.get("childIds", []):
+                if child in self.by_id:
+                    walk(self.by_id[child])
+        for node in start:
+            walk(node)
+        return order
+
+    def find(self, role, name=None, under=None):
+        return [n for n in self.shown(under) if self.role(n) == role and (name is None or self.name(n) == name)]
+
+    def focused(self):
+        found = [n for n in self.shown() if self.properties(n).get("focused") and self.role(n) != "RootWebArea"]
+        return found[-1] if found else None
+
+    def text(self, node):
+        return " ".join(self.name(n) for n in self.shown(node) if self.role(n) == "StaticText").strip()
+
+    def live_texts(self, under=None):
+        """The assertive live regions' texts, under a node or anywhere."""
+        return [self.text(n) for n in self.shown(under) if self.properties(n).get("live") == "assertive"]
+
+
+class AccessibilityWalk:
+    """The walk, in the language the class names."""
+
+    language = None
+
+    def setUp(self):
+        self.c = Catalogue(self.language)
+        self.page_ = self.page()
+        self.page_.send("DOM.enable")
+        self.page_.navigate(URL + f"?lang={self.language}")
+        self.page_.wait_for(RUNNING, timeout=120, what="the program to run")
+
+    def until(self, check, what, timeout=30):
+        """Reads the tree until check(mirror) holds; returns what it gave."""
+        deadline = time.monotonic() + timeout
+        while True:
+            mirror = Mirror(self.page_)
+            value = check(mirror)
+            if value:
+                return value
+            if time.monotonic() > deadline:
+                focused = mirror.focused()
+                self.fail(f"not within {timeout} s: {what}; focused: "
+                          f"{focused and (Mirror.role(focused), Mirror.name(focused))}; tree: "
+                          + " | ".join(f"{Mirror.role(n)} {Mirror.name(n)!r}" for n in mirror.shown()
+                                       if Mirror.name(n))[:3000])
+            self.page_.pump(0.1)
+
+    def press_node(self, node):
+        """Presses an element as a screen reader does: its default action."""
+        element = self.page_.send("DOM.resolveNode", backendNodeId=node["backendDOMNodeId"])["object"]
+        self.page_.send("Runtime.callFunctionOn", objectId=element["objectId"],
+                        functionDeclaration="function () { this.click(); }", userGesture=True)
+
+    def focus_is(self, role, name):
+        def check(mirror):
+            node = mirror.focused()
+            return node if node and Mirror.role(node) == role and Mirror.name(node) == name else None
+        return check
+
+    def tr(self, context, source):
+        return self.c.tr(context, source)
+
+    def test_walk(self):
+        enable = self.tr("QWasmAccessibility", "Enable Screen Reader")
+        search_for = self.tr("TForm1", "Search for")
+
+        # The way in: the first button, in the learner's language, and
+        # nothing mirrored yet.
+        button = self.until(lambda m: (m.find("button") or [None])[0], "a button in the page")
+        self.assertEqual(Mirror.name(button), enable)
+        self.assertFalse(Mirror(self.page_).find("textbox", search_for))
+        self.press_node(button)
+
+        # The main window's controls, named; the focus on the search box.
+        self.until(self.focus_is("textbox", search_for), "the focus on the named search box")
+        mirror = Mirror(self.page_)
+        for caption in ("Search", "Practice", "Help", "About", "Exit"):
+            with self.subTest(button=caption):
+                self.assertEqual(len(mirror.find("button", self.tr("TForm1", caption))), 1)
+        self.assertFalse(mirror.find("button", enable))
+        self.assertFalse(mirror.find("textbox", ""), "a text field without a name")
+
+        # Searches: each announcement in the live region, the focus staying.
+        none_found = self.tr("TForm1", "No words found")
+        self.page_.type("zz")
+        self.page_.press("Enter")
+        self.until(lambda m: none_found in m.live_texts(), f"'{none_found}' in a live region")
+        for _ in "zz":
+            self.page_.press("Backspace")
+        self.page_.type("o")
+        self.page_.press("Enter")
+        counts = [re.compile(pattern(form)) for form in self.c.forms("TForm1", "%n word(s) found")]
+
+        def count_said(mirror):
+            for text in mirror.live_texts():
+                for index, form in enumerate(counts):
+                    match = form.fullmatch(text)
+                    if match and plural_form(self.language, int(match.group(1))) == index:
+                        return text
+            return None
+        self.until(count_said, "the count of words found in a live region")
+        self.until(self.focus_is("textbox", search_for), "the focus kept in the search box")
+
+        # Tab to Practice, Space: the practice window, a modal dialog named
+        # by its caption, the focus on the answer box, described by the
+        # question.
+        self.page_.press("Tab")
+        self.until(self.focus_is("button", self.tr("TForm1", "Search")), "the focus on Search")
+        self.page_.press("Tab")
+        self.until(self.focus_is("button", self.tr("TForm1", "Practice")), "the focus on Practice")
+        self.page_.press("Space")
+        practice = self.tr("TForm2", "Practice")
+        dialog = self.until(lambda m: (m.find("dialog", practice) or [None])[0], "the practice dialog")
+        self.assertTrue(Mirror.properties(dialog).get("modal"))
+        answer = self.until(self.focus_is("textbox", self.tr("TForm2", "Answer")), "the focus on the answer box")
+        prompts = [pattern(self.tr("TForm2", source).replace("\n", " "))
+                   for source in ("Past Participle of\n%1", "Past Tense of\n%1", "Plural of\n%1",
+                                  "Superlative of\n%1", "Comparative of\n%1")]
+        question = "|".join(f"(?:{p})" for p in prompts)
+        self.assertRegex(Mirror.description(answer), f"^(?:{question})$")
+        mirror = Mirror(self.page_)
+        self.assertIn(Mirror.description(answer), mirror.text(mirror.find("dialog", practice)[0]))
+
+        # A wrong answer: the verdict, the score and the next question said
+        # once in the dialog's live region, the focus staying in the box.
+        self.page_.type("xyzzy")
+        self.page_.press("Enter")
+        wrong = "|".join(pattern(self.tr("TForm2", source)) for source in ("Wrong: %1.", "Wrong: %1 or %2."))
+        score = compose(self.c.tr("TForm2", "%1 of %n correct.", n=1), "0")
+        join = self.tr("TForm2", "%1 %2")
+        said = compose(join, compose(join, wrong, score), question)
+
+        def verdict_said(mirror):
+            dialogs = mirror.find("dialog", practice)
+            texts = mirror.live_texts(dialogs[0]) if dialogs else []
+            return [t for t in texts if re.fullmatch(said, t)]
+        self.assertEqual(len(self.until(verdict_said, "the verdict in the dialog's live region")), 1)
+        self.until(self.focus_is("textbox", self.tr("TForm2", "Answer")), "the focus back in the answer box")
+
+        # Tab, Tab to Finish, Space: the dialog gone, the focus back on Practice.
+        self.page_.press("Tab")
+        self.until(self.focus_is("button", self.tr("TForm2", "OK")), "the focus on OK")
+        self.page_.press("Tab")
+        self.until(self.focus_is("button", self.tr("TForm2", "Finish")), "the focus on Finish")
+        self.page_.press("Space")
+        self.until(lambda m: not m.find("dialog", practice), "the practice dialog gone")
+        self.until(self.focus_is("button", self.tr("TForm1", "Practice")), "the focus back on Practice")
+
+        # About: an alert dialog, modal, named by its caption, the focus on
+        # its button; closed by Enter. (Qt gives the main window's focus back
+        # after the box without telling: the element that holds the browser's
+        # focus still describes the box's button then.)
+        self.page_.press("Tab")
+        self.until(self.focus_is("button", self.tr("TForm1", "About")), "the focus on About")
+        self.page_.press("Space")
+        about = self.tr("TForm1", "About %1").replace("%1", MAIN)
+        box = self.until(lambda m: (m.find("alertdialog", about) or [None])[0], "the About box as a dialog")
+        self.assertTrue(Mirror.properties(box).get("modal"))
+        self.assertIn(MAIN, Mirror(self.page_).text(box))
+        self.until(self.focus_is("button", self.tr("QPlatformTheme", "OK")), "the focus on the box's OK")
+        self.page_.press("Enter")
+        self.until(lambda m: not m.find("alertdialog", about), "the About box gone")
+
+
+class TestEnglish(AccessibilityWalk, BrowserTest):
+    language = "en"
+
+
+class TestGerman(AccessibilityWalk, BrowserTest):
+    language = "de"
+
+
+class TestArabic(AccessibilityWalk, BrowserTest):
+    language = "ar"
+
+
+if __name__ == "__main__":
+    unittest.main()
