@@ -112,6 +112,12 @@ build_program()
 {
     # Debian's Qt is configured to link no plugin by itself; a static
     # program for the browser must link the wasm platform's.
+    # A Qt of another key (a patch, emscripten, Debian's revision changed) is
+    # another toolchain, which CMake would not take into a configured tree.
+    if [ -f "$build/CMakeCache.txt" ] &&
+        ! grep -qxF "CMAKE_TOOLCHAIN_FILE:FILEPATH=$qt/lib/cmake/Qt6/qt.toolchain.cmake" "$build/CMakeCache.txt"; then
+        rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+    fi
     # The preset (CMakePresets.json) holds the options; the word lists and
     # the warnings are this run's.
     (cd "$root" && PLEXIDOR_QT_WEB=$qt cmake --preset build-web \

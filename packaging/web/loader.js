@@ -46,12 +46,24 @@
             ? navigator.languages : [navigator.language || "en"]);
     }
 
+    // A language's nearest catalogue where it has none of its own, as the
+    // program's (app/Translations.cpp): Portuguese of any region reads the
+    // Brazilian one, Chinese of Singapore and Malaysia the simplified one;
+    // traditional Chinese is left to English.
+    function nearestCatalogue(name) {
+        if (name.split("_")[0] === "pt")
+            return "pt_BR";
+        if (name === "zh_SG" || name === "zh_MY")
+            return "zh_CN";
+        return null;
+    }
+
     // The page's own catalogue, chosen as the program chooses its own: each
-    // language in turn, from its full name down to the language alone;
-    // English when none of them has one.
+    // language in turn, from its full name down to the language alone, then
+    // its nearest; English when none of them has one.
     function pageLanguage(names) {
         for (const name of names) {
-            for (const candidate of [name, name.split("_")[0]]) {
+            for (const candidate of [name, name.split("_")[0], nearestCatalogue(name)]) {
                 if (candidate === "en")
                     return "en";
                 if (Object.prototype.hasOwnProperty.call(PAGE_CATALOGUES, candidate))

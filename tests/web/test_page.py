@@ -51,8 +51,12 @@ class TestIdentity(BrowserTest):
                          "the program is to be linked with -sDYNAMIC_EXECUTION=0, so that its runtime "
                          "builds no function from a string")
         allowed = {"'self'", "'none'", "'wasm-unsafe-eval'"}
+        # Besides: Qt's own style sheet for its windows, by its digest, and
+        # the title bars' icons, which Qt writes into the page as data.
+        extra = {"style-src": lambda source: source.startswith("'sha256-"), "img-src": lambda source: source == "data:"}
         for name, sources in directives.items():
-            self.assertLessEqual(sources, allowed, f"{name} allows {sources - allowed}")
+            left = {source for source in sources - allowed if not extra.get(name, lambda _: False)(source)}
+            self.assertFalse(left, f"{name} allows {left}")
 
 
 # The address and the browser's languages; the page's language and direction,
@@ -65,8 +69,10 @@ LANGUAGE_CASES = [
     ("", "fa-IR", "fa", "rtl", "fa_IR"),
     ("", "zh-Hans-CN,zh", "zh_CN", "ltr", "zh_CN:zh"),
     ("", "ja", "ja", "ltr", "ja"),
-    # No catalogue of Portuguese alone: the next language the learner reads.
-    ("", "pt,uk", "uk", "ltr", "pt:uk"),
+    # Portuguese of any region reads the Brazilian catalogue, as the program
+    # does; traditional Chinese has none, and the next language is read.
+    ("", "pt,uk", "pt_BR", "ltr", "pt:uk"),
+    ("", "zh-TW,uk", "uk", "ltr", "zh_TW:uk"),
     ("", "xx-YY,en-GB", "en", "ltr", "xx_YY:en_GB"),
     ("?lang=<b>", "tr", "tr", "ltr", "tr"),
 ]
