@@ -233,8 +233,8 @@ void AnnounceToScreenReaders(TForm *form, const QString &text)
     // an announcement through a live region of it; a notification object
     // would be mirrored only as text beside the controls, read again in
     // passing. Assertive, as on Windows.
-    if (!text.empty()) {
-        QAccessibleAnnouncementEvent event(form, ToDisplayString(text));
+    if (!text.isEmpty()) {
+        QAccessibleAnnouncementEvent event(form, text);
         event.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
         QAccessible::updateAccessibility(&event);
     }
