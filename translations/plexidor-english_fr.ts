@@ -138,7 +138,7 @@ Les options de Qt, comme -platform, -style et %2, sont transmises à Qt.
     <name>QWasmAccessibility</name>
     <message>
         <source>Enable Screen Reader</source>
-        <translation>Activer le lecteur d&apos;écran</translation>
+        <translation>Activer le lecteur d’écran</translation>
     </message>
 </context>
 <context>
