@@ -65,7 +65,15 @@ class TestProgram(BrowserTest):
 
         # Both windows' contents at their designed size, the main window with
         # its caption.
-        self.assertEqual((round(practice["width"]), round(practice["height"])), PRACTICE_SIZE)
+        # The practice window grows down where a language's questions take
+        # more lines than the English ones (Arabic, Japanese), as on the
+        # desktop; in English it is the design's.
+        size = (round(practice["width"]), round(practice["height"]))
+        if language == "en":
+            self.assertEqual(size, PRACTICE_SIZE)
+        else:
+            self.assertEqual(size[0], PRACTICE_SIZE[0])
+            self.assertGreaterEqual(size[1], PRACTICE_SIZE[1])
         self.assertIn("has-title", main["classes"])
         self.assertEqual((round(main["width"]), round(main["height"])), MAIN_SIZE)
 
