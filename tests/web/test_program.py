@@ -65,17 +65,25 @@ class TestProgram(BrowserTest):
 
         # Both windows' contents at their designed size, the main window with
         # its caption.
-        # The practice window grows down where a language's questions take
-        # more lines than the English ones (Arabic, Japanese), as on the
-        # desktop; in English it is the design's.
+        # The practice window grows where a language's texts take more room
+        # than the English ones (Arabic's questions, Japanese captions), as on
+        # the desktop; in English it is the design's.
         size = (round(practice["width"]), round(practice["height"]))
         if language == "en":
             self.assertEqual(size, PRACTICE_SIZE)
         else:
-            self.assertEqual(size[0], PRACTICE_SIZE[0])
+            self.assertGreaterEqual(size[0], PRACTICE_SIZE[0])
             self.assertGreaterEqual(size[1], PRACTICE_SIZE[1])
         self.assertIn("has-title", main["classes"])
-        self.assertEqual((round(main["width"]), round(main["height"])), MAIN_SIZE)
+        # Like the practice window, the main window makes room for a
+        # language's longer texts, as on the desktop; never less than the
+        # design's.
+        size = (round(main["width"]), round(main["height"]))
+        if language == "en":
+            self.assertEqual(size, MAIN_SIZE)
+        else:
+            self.assertGreaterEqual(size[0], MAIN_SIZE[0])
+            self.assertGreaterEqual(size[1], MAIN_SIZE[1])
 
     def test_languages_and_scales(self):
         for language in LANGUAGES:
