@@ -63,27 +63,21 @@ class TestProgram(BrowserTest):
         # no element of the page, and a box then opened takes neither Enter
         # nor its button's click. Not mended yet.
 
-        # Both windows' contents at their designed size, the main window with
-        # its caption.
-        # The practice window grows where a language's texts take more room
-        # than the English ones (Arabic's questions, Japanese captions), as on
-        # the desktop; in English it is the design's.
-        size = (round(practice["width"]), round(practice["height"]))
-        if language == "en":
-            self.assertEqual(size, PRACTICE_SIZE)
-        else:
-            self.assertGreaterEqual(size[0], PRACTICE_SIZE[0])
-            self.assertGreaterEqual(size[1], PRACTICE_SIZE[1])
+        # Both windows at their designed size in English, the main window
+        # with its caption. In other languages each makes room for longer
+        # texts (Arabic's questions, Japanese captions), as on the desktop,
+        # and is never smaller than its design.
+        self.assertDesignedSize(practice, PRACTICE_SIZE, language)
         self.assertIn("has-title", main["classes"])
-        # Like the practice window, the main window makes room for a
-        # language's longer texts, as on the desktop; never less than the
-        # design's.
-        size = (round(main["width"]), round(main["height"]))
+        self.assertDesignedSize(main, MAIN_SIZE, language)
+
+    def assertDesignedSize(self, window, designed, language):
+        size = (round(window["width"]), round(window["height"]))
         if language == "en":
-            self.assertEqual(size, MAIN_SIZE)
+            self.assertEqual(size, designed)
         else:
-            self.assertGreaterEqual(size[0], MAIN_SIZE[0])
-            self.assertGreaterEqual(size[1], MAIN_SIZE[1])
+            self.assertGreaterEqual(size[0], designed[0])
+            self.assertGreaterEqual(size[1], designed[1])
 
     def test_languages_and_scales(self):
         for language in LANGUAGES:
