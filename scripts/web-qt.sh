@@ -28,6 +28,8 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
+tool=web-qt
+source "$here/qt-sdk.sh"
 
 if [[ -z ${PLEXIDOR_QT_WEB_SEED:-} && -d $here/../../shared/qt-web ]]; then
     PLEXIDOR_QT_WEB_SEED=$(cd "$here/../../shared/qt-web" && pwd)
@@ -109,48 +111,11 @@ name=qtbase-$qt_version-$key
 prefix=$cache/$name
 
 if [[ ${1:-} == --pack ]]; then
-    out=${2:?web-qt: --pack needs a folder}
-    [[ -f $prefix/.complete ]] || { echo "web-qt: no complete SDK at $prefix to pack" >&2; exit 1; }
-    mkdir -p "$out"
-    tar -C "$cache" -cf - "$name" | xz -T0 -6 >"$out/$name.tar.xz.new"
-    mv "$out/$name.tar.xz.new" "$out/$name.tar.xz"
-    (cd "$out" && sha256sum "$name.tar.xz" >"$name.tar.xz.sha256")
-    echo "web-qt: packed $(du -h "$out/$name.tar.xz" | cut -f1) into $out/$name.tar.xz" >&2
+    qt_pack "${2:?web-qt: --pack needs a folder}"
     exit 0
 fi
 
-# A seed: the SDK that this script builds, packed on a machine that had the
-# time for it. Taken only with its sum right; anything else is built.
-take_seed()
-{
-    local seed=${PLEXIDOR_QT_WEB_SEED:-} archive sum unpacked
-    [[ -n $seed ]] || return 1
-    archive=$seed/$name.tar.xz
-    if [[ ! -f $archive || ! -f $archive.sha256 ]]; then
-        echo "web-qt: no seed for key $key in $seed" >&2
-        return 1
-    fi
-    sum=$(sha256sum "$archive" | cut -d' ' -f1)
-    if [[ $sum != "$(cut -d' ' -f1 "$archive.sha256")" ]]; then
-        echo "web-qt: seed $archive refused: its sha256 is $sum, not the one in $archive.sha256" >&2
-        return 1
-    fi
-    # Unpacked beside the cache's folders and moved in whole: an interrupted
-    # unpack leaves no half SDK that looks complete.
-    mkdir -p "$cache"
-    unpacked=$(mktemp -d "$cache/seed-XXXXXX")
-    if ! tar -xJf "$archive" -C "$unpacked" || [[ ! -f $unpacked/$name/.complete ]]; then
-        echo "web-qt: seed $archive does not hold $name/.complete" >&2
-        rm -rf "$unpacked"
-        return 1
-    fi
-    rm -rf "$prefix"
-    mv "$unpacked/$name" "$prefix"
-    rm -rf "$unpacked"
-    echo "web-qt: unpacked the seed $archive" >&2
-}
-
-if [[ -f $prefix/.complete ]] || take_seed; then
+if [[ -f $prefix/.complete ]] || qt_take_seed "${PLEXIDOR_QT_WEB_SEED:-}"; then
     echo "web-qt: reusing $prefix" >&2
     echo "$prefix"
     exit 0
@@ -160,12 +125,7 @@ if [[ ${1:-} == --cached ]]; then
     exit 1
 fi
 
-# Several builds of the same key (two checkouts, two roots) wait for one
-# another rather than build over one another.
-mkdir -p "$cache"
-exec 8>"$cache/$name.lock"
-flock -n 8 || { echo "web-qt: waiting for another build of $name" >&2; flock 8; }
-if [[ -f $prefix/.complete ]]; then
+if ! qt_lock; then
     echo "$prefix"
     exit 0
 fi
@@ -174,38 +134,8 @@ work=$cache/work-$qt_version-$key
 mkdir -p "$work"
 start=$(date +%s)
 
-# Debian's source through a private sources list and lists folder: the
-# machine's apt configuration stays as it is. The mirrors are the ones this
-# machine already uses for Debian's suites of its release, the security
-# suite included, where a fixed Qt comes from; apt itself names them.
-codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-sources=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' 'Identifier: Packages' 'Origin: Debian' |
-    awk -v c="$codename" '$2 == c || index($2, c "-") == 1' | sort -u)
-if [[ -z $sources ]]; then
-    echo "web-qt: found no Debian '$codename' mirror in this machine's apt sources" >&2
-    exit 1
-fi
-
 src=$work/qtbase-src
-if [[ ! -f $src/.unpacked ]]; then
-    apt_dir=$work/apt
-    mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
-    while read -r uri suite; do
-        echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $uri $suite main"
-    done <<<"$sources" >"$apt_dir/sources.list"
-    apt_opts=(-o Dir::Etc::SourceList="$apt_dir/sources.list" -o Dir::Etc::SourceParts=/dev/null
-        -o Dir::State::Lists="$apt_dir/lists" -o Dir::Cache="$apt_dir/cache"
-        -o Dir::State::status=/var/lib/dpkg/status -o APT::Sandbox::User=root)
-    apt-get "${apt_opts[@]}" update
-    rm -rf "$work/dl" && mkdir -p "$work/dl"
-    (cd "$work/dl" && apt-get "${apt_opts[@]}" source --download-only "qt6-base=$revision")
-    rm -rf "$src"
-    dpkg-source -x "$work"/dl/qt6-base_*.dsc "$src"
-    for patch in "${patches[@]}"; do
-        patch -p1 -d "$src" <"$patch"
-    done
-    touch "$src/.unpacked"
-fi
+qt_fetch_source "$work" "$src"
 
 # Qt's configure finds emscripten through an emsdk folder: $EMSDK, whose
 # .emscripten file names the folder of emcc under it. Debian's emscripten

@@ -24,6 +24,8 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
+tool=windows-qt
+source "$here/qt-sdk.sh"
 
 # The source is Debian 13's, of the revision installed for the host tools,
 # so that a security update of qt6-base gives a new key and a new build.
@@ -93,38 +95,7 @@ fi
 name=qtbase-$qt_version-$key
 prefix=$cache/$name
 
-# A seed: the SDK that this script builds, packed on a machine that had the
-# hour for it. Taken only with its sum right; anything else is built.
-take_seed()
-{
-    local seed=${PLEXIDOR_QT_WINDOWS_SEED:-} archive sum unpacked
-    [[ -n $seed ]] || return 1
-    archive=$seed/$name.tar.xz
-    if [[ ! -f $archive || ! -f $archive.sha256 ]]; then
-        echo "windows-qt: no seed for key $key in $seed" >&2
-        return 1
-    fi
-    sum=$(sha256sum "$archive" | cut -d' ' -f1)
-    if [[ $sum != "$(cut -d' ' -f1 "$archive.sha256")" ]]; then
-        echo "windows-qt: seed $archive refused: its sha256 is $sum, not the one in $archive.sha256" >&2
-        return 1
-    fi
-    # Unpacked beside the cache's folders and moved in whole: an interrupted
-    # unpack leaves no half SDK that looks complete.
-    mkdir -p "$cache"
-    unpacked=$(mktemp -d "$cache/seed-XXXXXX")
-    if ! tar -xJf "$archive" -C "$unpacked" || [[ ! -f $unpacked/$name/.complete ]]; then
-        echo "windows-qt: seed $archive does not hold $name/.complete" >&2
-        rm -rf "$unpacked"
-        return 1
-    fi
-    rm -rf "$prefix"
-    mv "$unpacked/$name" "$prefix"
-    rm -rf "$unpacked"
-    echo "windows-qt: unpacked the seed $archive" >&2
-}
-
-if [[ -f $prefix/.complete ]] || take_seed; then
+if [[ -f $prefix/.complete ]] || qt_take_seed "${PLEXIDOR_QT_WINDOWS_SEED:-}"; then
     echo "windows-qt: reusing $prefix" >&2
     echo "$prefix"
     exit 0
@@ -134,42 +105,17 @@ if [[ ${1:-} == --cached ]]; then
     exit 1
 fi
 
+if ! qt_lock; then
+    echo "$prefix"
+    exit 0
+fi
+
 work=$cache/work-$qt_version-$key
 mkdir -p "$work"
 start=$(date +%s)
 
-# Debian's source through a private sources list and lists folder: the
-# machine's apt configuration stays as it is. The mirrors are the ones this
-# machine already uses for Debian's suites of its release, the security
-# suite included, where a fixed Qt comes from; apt itself names them.
-codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-sources=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' 'Identifier: Packages' 'Origin: Debian' |
-    awk -v c="$codename" '$2 == c || index($2, c "-") == 1' | sort -u)
-if [[ -z $sources ]]; then
-    echo "windows-qt: found no Debian '$codename' mirror in this machine's apt sources" >&2
-    exit 1
-fi
-
 src=$work/qtbase-src
-if [[ ! -f $src/.unpacked ]]; then
-    apt_dir=$work/apt
-    mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
-    while read -r uri suite; do
-        echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $uri $suite main"
-    done <<<"$sources" >"$apt_dir/sources.list"
-    apt_opts=(-o Dir::Etc::SourceList="$apt_dir/sources.list" -o Dir::Etc::SourceParts=/dev/null
-        -o Dir::State::Lists="$apt_dir/lists" -o Dir::Cache="$apt_dir/cache"
-        -o Dir::State::status=/var/lib/dpkg/status -o APT::Sandbox::User=root)
-    apt-get "${apt_opts[@]}" update
-    rm -rf "$work/dl" && mkdir -p "$work/dl"
-    (cd "$work/dl" && apt-get "${apt_opts[@]}" source --download-only "qt6-base=$revision")
-    rm -rf "$src"
-    dpkg-source -x "$work"/dl/qt6-base_*.dsc "$src"
-    for patch in "${patches[@]}"; do
-        patch -p1 -d "$src" <"$patch"
-    done
-    touch "$src/.unpacked"
-fi
+qt_fetch_source "$work" "$src"
 
 build=$work/build
 mkdir -p "$build"

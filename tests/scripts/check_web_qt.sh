@@ -14,7 +14,7 @@ codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
 
 # The script in a folder of its own, so that a check can give it patches.
 mkdir -p "$work/scripts/web-qt-patches"
-cp "$source_dir/scripts/web-qt.sh" "$work/scripts/"
+cp "$source_dir/scripts/web-qt.sh" "$source_dir/scripts/qt-sdk.sh" "$work/scripts/"
 script=$work/scripts/web-qt.sh
 
 # The installed qt6-base-dev and emscripten are the revisions in
