@@ -141,28 +141,24 @@ done
 rm -rf "$copy"
 mv "$copy.new" "$copy"
 
-# The Windows leg's folders, see above.
-qt_cache=${PLEXIDOR_QT_WINDOWS_CACHE:-$cache/qt-windows}
-mkdir -p "$project/build-windows" "$copy/build-windows" "$qt_cache" "$root/root/.cache/plexidor-english/qt-windows"
-mount --bind "$project/build-windows" "$copy/build-windows"
-mount --bind "$qt_cache" "$root/root/.cache/plexidor-english/qt-windows"
-seed_inside=""
-if [ -d "${PLEXIDOR_QT_WINDOWS_SEED:-}" ]; then
-    seed_inside=/mnt/qt-windows-seed
-    mkdir -p "$root$seed_inside"
-    mount --bind -o ro "$PLEXIDOR_QT_WINDOWS_SEED" "$root$seed_inside"
-fi
-# The browser's leg's folders, in the same way.
-qt_web_cache=${PLEXIDOR_QT_WEB_CACHE:-$cache/qt-web}
-mkdir -p "$project/build-web" "$copy/build-web" "$qt_web_cache" "$root/root/.cache/plexidor-english/qt-web"
-mount --bind "$project/build-web" "$copy/build-web"
-mount --bind "$qt_web_cache" "$root/root/.cache/plexidor-english/qt-web"
-web_seed_inside=""
-if [ -d "${PLEXIDOR_QT_WEB_SEED:-}" ]; then
-    web_seed_inside=/mnt/qt-web-seed
-    mkdir -p "$root$web_seed_inside"
-    mount --bind -o ro "$PLEXIDOR_QT_WEB_SEED" "$root$web_seed_inside"
-fi
+# The Windows leg's folders and the browser leg's, see above: each leg has
+# a build folder of the project's, this machine's cache of its Qt, and a
+# folder of ready Qt SDKs when one is given, seen read-only; prints where
+# the root sees that one, or nothing.
+mount_leg()
+{
+    local leg=$1 qt_cache=$2 seed=$3
+    mkdir -p "$project/build-$leg" "$copy/build-$leg" "$qt_cache" "$root/root/.cache/plexidor-english/qt-$leg"
+    mount --bind "$project/build-$leg" "$copy/build-$leg"
+    mount --bind "$qt_cache" "$root/root/.cache/plexidor-english/qt-$leg"
+    if [ -d "$seed" ]; then
+        mkdir -p "$root/mnt/qt-$leg-seed"
+        mount --bind -o ro "$seed" "$root/mnt/qt-$leg-seed"
+        echo "/mnt/qt-$leg-seed"
+    fi
+}
+seed_inside=$(mount_leg windows "${PLEXIDOR_QT_WINDOWS_CACHE:-$cache/qt-windows}" "${PLEXIDOR_QT_WINDOWS_SEED:-}")
+web_seed_inside=$(mount_leg web "${PLEXIDOR_QT_WEB_CACHE:-$cache/qt-web}" "${PLEXIDOR_QT_WEB_SEED:-}")
 
 # The certificate that scripts/windows.sh signs a release with, and the
 # file of its password: their folders, read-only, under /mnt.
