@@ -4,15 +4,16 @@ read through the DevTools protocol after each step of the walk a learner
 takes by keyboard on the desktop (tests/e2e/hear_with_orca.py). The way in
 (Qt's button that mirrors the windows into the page, in the learner's
 language), the named controls, the announcements in a live region while the
-focus stays where it was, the practice window and the About box as modal
-dialogs named by their captions, and the focus given back when they close;
-the word grid as a grid, each cell named by the form it holds and described
-by what form that is, a search that rewrites the grid rewriting its rows, and
-the current cell followed as the arrow keys move it; in English, German and
-Arabic. The expected texts come from the catalogues and the word files (the
-grid's, worked out in listing.py), the word in a question from the page
-itself."""
+focus stays where it was, the practice window and the About, Help and File
+error boxes as modal dialogs named by their captions, and the focus given
+back when they close; the word grid as a grid, each cell named by the form
+it holds and described by what form that is, a search that rewrites the grid
+rewriting its rows, and the current cell followed as the arrow keys move it;
+in English, German and Arabic. The expected texts come from the catalogues
+and the word files (the grid's, worked out in listing.py), the word in a
+question from the page itself."""
 
+import base64
 import re
 import time
 import unittest
@@ -285,6 +286,42 @@ class AccessibilityWalk:
                 self.page_.press("Enter")
                 self.until(lambda m: not m.find("alertdialog", caption), f"the {button} box gone")
                 self.until(self.focus_is("button", name), f"the focus back on {button}")
+
+    def test_file_error_box(self):
+        """A site without verbs.pxd: the program's script is served with the
+        file left out of its package. The box at start, mirrored once its
+        own enable button is pressed as an alert dialog named by its
+        caption, with the file's name, the focus on its OK; closed by Enter,
+        the focus in the search box."""
+        page = self.page_
+        # Asked of the network again, past the browser's cache and the
+        # site's service worker, where it is caught.
+        page.send("Network.setBypassServiceWorker", bypass=True)
+        page.send("Network.setCacheDisabled", cacheDisabled=True)
+        page.send("Fetch.enable", patterns=[{"urlPattern": "*/plexidor-english.js*", "requestStage": "Response"}])
+        page.navigate(URL + f"?lang={self.language}", wait_load=False)
+        paused = page.wait_event("Fetch.requestPaused")
+        body = page.send("Fetch.getResponseBody", requestId=paused["requestId"])
+        script = base64.b64decode(body["body"]) if body.get("base64Encoded") else body["body"].encode()
+        self.assertIn(b'filename:"/verbs.pxd"', script, "the package's list of files")
+        script = script.replace(b'filename:"/verbs.pxd"', b'filename:"/verbs.pxd.left-out"')
+        page.send("Fetch.fulfillRequest", requestId=paused["requestId"], responseCode=200,
+                  responseHeaders=[{"name": "Content-Type", "value": "text/javascript"}],
+                  body=base64.b64encode(script).decode())
+        page.wait_for(RUNNING, timeout=120, what="the program to run")
+
+        enable = self.tr("QWasmAccessibility", "Enable Screen Reader")
+        buttons = self.until(lambda m: len(m.find("button", enable)) == 2 and m.find("button", enable),
+                             "an enable button for the main window and one for the box")
+        self.press_node(buttons[-1])
+        caption = self.tr("TForm1", "File error")
+        box = self.until(lambda m: (m.find("alertdialog", caption) or [None])[0], "the File error box as a dialog")
+        self.assertTrue(Mirror.properties(box).get("modal"))
+        self.assertIn("verbs.pxd", Mirror(self.page_).text(box))
+        self.until(self.focus_is("button", self.tr("QPlatformTheme", "OK")), "the focus on the box's OK")
+        page.press("Enter")
+        self.until(lambda m: not m.find("alertdialog", caption), "the File error box gone")
+        self.until(self.focus_is("textbox", self.tr("TForm1", "Search for")), "the focus in the search box")
 
     def enable(self):
         """Presses Qt's button that mirrors the windows into the page; the

@@ -77,7 +77,10 @@ class TestListing(BrowserTest):
     def start(self, package=None):
         page = self.page(width=1024, height=768)
         if package is not None:
+            # Asked of the network, past the browser's cache and the site's
+            # service worker, where it is caught.
             page.send("Network.setBypassServiceWorker", bypass=True)
+            page.send("Network.setCacheDisabled", cacheDisabled=True)
             page.send("Fetch.enable", patterns=[{"urlPattern": f"*{PROGRAM}.data*", "requestStage": "Response"}])
         page.navigate(URL + "?lang=en", wait_load=package is None)
         if package is not None:
