@@ -4,17 +4,23 @@ read through the DevTools protocol after each step of the walk a learner
 takes by keyboard on the desktop (tests/e2e/hear_with_orca.py). The way in
 (Qt's button that mirrors the windows into the page, in the learner's
 language), the named controls, the announcements in a live region while the
-focus stays where it was, the practice window and the About box as modal
-dialogs named by their captions, and the focus given back when they close;
-in English, German and Arabic. The expected texts come from the catalogues,
-the word in a question from the page itself."""
+focus stays where it was, the practice window and the About, Help and File
+error boxes as modal dialogs named by their captions, and the focus given
+back when they close; the word grid as a grid, each cell named by the form
+it holds and described by what form that is, a search that rewrites the grid
+rewriting its rows, and the current cell followed as the arrow keys move it;
+in English, German and Arabic. The expected texts come from the catalogues
+and the word files (the grid's, worked out in listing.py), the word in a
+question from the page itself."""
 
+import base64
 import re
 import time
 import unittest
 import xml.etree.ElementTree as ET
 
-from webtest import RUNNING, ROOT, URL, BrowserTest
+import listing
+from webtest import RUNNING, ROOT, URL, WORDS, BrowserTest, catalogue
 
 MAIN = "Plexidor English"
 
@@ -258,20 +264,128 @@ class AccessibilityWalk:
         self.until(lambda m: not m.find("dialog", practice), "the practice dialog gone")
         self.until(self.focus_is("button", self.tr("TForm1", "Practice")), "the focus back on Practice")
 
-        # About: an alert dialog, modal, named by its caption, the focus on
-        # its button; closed by Enter. (Qt gives the main window's focus back
-        # after the box without telling: the element that holds the browser's
-        # focus still describes the box's button then.)
-        self.page_.press("Tab")
-        self.until(self.focus_is("button", self.tr("TForm1", "About")), "the focus on About")
-        self.page_.press("Space")
-        about = self.tr("TForm1", "About %1").replace("%1", MAIN)
-        box = self.until(lambda m: (m.find("alertdialog", about) or [None])[0], "the About box as a dialog")
+        # About, then Help: each an alert dialog, modal, named by its
+        # caption, with its text, the focus on its button; closed by Enter,
+        # the focus back on the button that opened it.
+        texts = catalogue(self.language) if self.language != "en" else {}
+        help_text = "Plexidor forms search\n"
+        boxes = (("About", self.tr("TForm1", "About %1").replace("%1", MAIN), MAIN),
+                 ("Help", texts.get(("TForm1", "Help", "box title"), "Help"),
+                  next((text for (context, source, _), text in texts.items()
+                        if context == "TForm1" and source.startswith(help_text)), help_text).split("\n")[0]))
+        for button, caption, text in boxes:
+            with self.subTest(box=button):
+                name = texts.get(("TForm1", button, None), button)
+                self.page_.press("Tab")
+                self.until(self.focus_is("button", name), f"the focus on {button}")
+                self.page_.press("Space")
+                box = self.until(lambda m: (m.find("alertdialog", caption) or [None])[0], f"the {button} box as a dialog")
+                self.assertTrue(Mirror.properties(box).get("modal"))
+                self.assertIn(text, Mirror(self.page_).text(box))
+                self.until(self.focus_is("button", self.tr("QPlatformTheme", "OK")), "the focus on the box's OK")
+                self.page_.press("Enter")
+                self.until(lambda m: not m.find("alertdialog", caption), f"the {button} box gone")
+                self.until(self.focus_is("button", name), f"the focus back on {button}")
+
+    def test_file_error_box(self):
+        """A site without verbs.pxd: the program's script is served with the
+        file left out of its package. The box at start, mirrored once its
+        own enable button is pressed as an alert dialog named by its
+        caption, with the file's name, the focus on its OK; closed by Enter,
+        the focus in the search box."""
+        page = self.page_
+        # Asked of the network again, past the browser's cache and the
+        # site's service worker, where it is caught.
+        page.send("Network.setBypassServiceWorker", bypass=True)
+        page.send("Network.setCacheDisabled", cacheDisabled=True)
+        page.send("Fetch.enable", patterns=[{"urlPattern": "*/plexidor-english.js*", "requestStage": "Response"}])
+        page.navigate(URL + f"?lang={self.language}", wait_load=False)
+        paused = page.wait_event("Fetch.requestPaused")
+        body = page.send("Fetch.getResponseBody", requestId=paused["requestId"])
+        script = base64.b64decode(body["body"]) if body.get("base64Encoded") else body["body"].encode()
+        self.assertIn(b'filename:"/verbs.pxd"', script, "the package's list of files")
+        script = script.replace(b'filename:"/verbs.pxd"', b'filename:"/verbs.pxd.left-out"')
+        page.send("Fetch.fulfillRequest", requestId=paused["requestId"], responseCode=200,
+                  responseHeaders=[{"name": "Content-Type", "value": "text/javascript"}],
+                  body=base64.b64encode(script).decode())
+        page.wait_for(RUNNING, timeout=120, what="the program to run")
+
+        enable = self.tr("QWasmAccessibility", "Enable Screen Reader")
+        buttons = self.until(lambda m: len(m.find("button", enable)) == 2 and m.find("button", enable),
+                             "an enable button for the main window and one for the box")
+        self.press_node(buttons[-1])
+        caption = self.tr("TForm1", "File error")
+        box = self.until(lambda m: (m.find("alertdialog", caption) or [None])[0], "the File error box as a dialog")
         self.assertTrue(Mirror.properties(box).get("modal"))
-        self.assertIn(MAIN, Mirror(self.page_).text(box))
+        self.assertIn("verbs.pxd", Mirror(self.page_).text(box))
         self.until(self.focus_is("button", self.tr("QPlatformTheme", "OK")), "the focus on the box's OK")
-        self.page_.press("Enter")
-        self.until(lambda m: not m.find("alertdialog", about), "the About box gone")
+        page.press("Enter")
+        self.until(lambda m: not m.find("alertdialog", caption), "the File error box gone")
+        self.until(self.focus_is("textbox", self.tr("TForm1", "Search for")), "the focus in the search box")
+
+    def enable(self):
+        """Presses Qt's button that mirrors the windows into the page; the
+        focus then on the search box."""
+        button = self.until(lambda m: (m.find("button") or [None])[0], "a button in the page")
+        self.press_node(button)
+        self.until(self.focus_is("textbox", self.tr("TForm1", "Search for")), "the focus on the search box")
+
+    def until_grid(self, rows, what):
+        """Reads the tree until the mirrored grid holds these rows."""
+        def check(mirror):
+            return listing.mirrored_grid(mirror.nodes) == rows
+        try:
+            self.until(check, what)
+        except AssertionError:
+            shown = listing.mirrored_grid(Mirror(self.page_).nodes) or []
+            wrong = next((i for i, (a, b) in enumerate(zip(shown, rows)) if a != b), min(len(shown), len(rows)))
+            self.fail(f"{what}: {len(shown)} rows mirrored, {len(rows)} expected; row {wrong} is "
+                      f"{shown[wrong:wrong + 1]}, expected {rows[wrong:wrong + 1]}")
+
+    def current_cell(self, mirror):
+        """The row and column of the focused cell of the grid, its name and
+        description."""
+        grid = mirror.find("grid")
+        rows = mirror.find("row", under=grid[0]) if grid else []
+        for r, row in enumerate(rows):
+            for c, cell in enumerate(mirror.find("gridcell", under=row)):
+                if Mirror.properties(cell).get("focused"):
+                    return r, c, Mirror.name(cell), Mirror.description(cell)
+        return None
+
+    def test_grid(self):
+        cells = listing.Cells(self.language)
+        table = listing.read_folder(WORDS)
+        rtl = self.page_.evaluate("document.documentElement.dir") == "rtl"
+        self.enable()
+        grid = self.until(lambda m: (m.find("grid") or [None])[0], "the grid")
+        self.assertEqual(Mirror.name(grid), self.tr("TForm1", "Words"))
+        self.assertTrue(Mirror.properties(grid).get("readonly"))
+
+        # Every word at first; then searches that rewrite the grid with
+        # fewer rows, none, and more again: no row or cell of an earlier
+        # result stays.
+        self.until_grid(cells.rows(table), "the whole list in the grid")
+        typed = ""
+        for text in ("o", "oo", "zz", "ea"):
+            for _ in typed:
+                self.page_.press("Backspace")
+            self.page_.type(text)
+            self.page_.press("Enter")
+            typed = text
+            self.until_grid(cells.rows(listing.search(table, text), rtl), f"the grid after a search for {text!r}")
+        found = cells.rows(listing.search(table, typed), rtl)
+
+        # Tab past the five buttons into the grid: the focus on the current
+        # cell, the first, which the arrow keys move.
+        for _ in range(6):
+            self.page_.press("Tab")
+        for key, (row, column) in ((None, (0, 0)), ("ArrowDown", (1, 0)), ("ArrowRight", (1, 1)),
+                                   ("ArrowDown", (2, 1)), ("ArrowUp", (1, 1)), ("ArrowLeft", (1, 0))):
+            if key:
+                self.page_.press(key)
+            expected = (row, column) + found[row][column]
+            self.until(lambda m: self.current_cell(m) == expected, f"the focus on the cell {expected} after {key}")
 
 
 class TestEnglish(AccessibilityWalk, BrowserTest):

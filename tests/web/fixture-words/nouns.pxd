@@ -1,0 +1,3 @@
+mouse mice
+child children childs
+ox oxen
