@@ -187,6 +187,8 @@ class AccessibilityWalk:
         button = self.until(lambda m: (m.find("button") or [None])[0], "a button in the page")
         self.assertEqual(Mirror.name(button), enable)
         self.assertFalse(Mirror(self.page_).find("textbox", search_for))
+        # Nor does it meet the title bar's pictures, as unnamed images.
+        self.assertEqual(len(Mirror(self.page_).find("image", "")), 0, "unnamed images")
         self.press_node(button)
 
         # The main window's controls, named; the focus on the search box.
@@ -229,6 +231,7 @@ class AccessibilityWalk:
         self.page_.press("Space")
         practice = self.tr("TForm2", "Practice")
         dialog = self.until(lambda m: (m.find("dialog", practice) or [None])[0], "the practice dialog")
+        self.assertEqual(len(Mirror(self.page_).find("image", "")), 0, "unnamed images with the dialog")
         self.assertTrue(Mirror.properties(dialog).get("modal"))
         answer = self.until(self.focus_is("textbox", self.tr("TForm2", "Answer")), "the focus on the answer box")
         prompts = [pattern(self.tr("TForm2", source).replace("\n", " "))
