@@ -111,15 +111,22 @@ if [ "${1:-}" = --web ]; then
     qt=$(bash "$root/scripts/web-qt.sh" --cached | tail -1)
     export EMSDK=$qt/emsdk
     floor_build=$root/build-web/floor
+    # A Qt of another key is another toolchain, which CMake would not take
+    # into a configured tree (as in scripts/web.sh).
+    if [ -f "$floor_build/CMakeCache.txt" ] &&
+        ! grep '^CMAKE_TOOLCHAIN_FILE:' "$floor_build/CMakeCache.txt" | grep -qF "=$qt/lib/cmake/Qt6/qt.toolchain.cmake"; then
+        rm -rf "$floor_build"
+    fi
     cmake -S "$root/bench/web" -B "$floor_build" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-        -DCMAKE_BUILD_TYPE=Release -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF >/dev/null
+        -DCMAKE_BUILD_TYPE=Release -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF \
+        -DPLEXIDOR_FLOOR_FONT="$root/build-web/app/web-files/fonts/LiberationSans-Regular.ttf" >/dev/null
     cmake --build "$floor_build"
     floor=$root/build-web/floor-site
     rm -rf "$floor"
     mkdir -p "$floor" "$results"
-    cp "$floor_build"/floor_window.{js,wasm} "$floor_build/qtloader.js" "$floor/"
+    cp "$floor_build"/floor_window.{js,wasm,data} "$floor_build/qtloader.js" "$floor/"
     cp "$floor_build/floor_window.html" "$floor/index.html"
     echo
     echo "== the browser edition: the site's size and first visit against the floor page"
