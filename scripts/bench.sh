@@ -130,7 +130,8 @@ if [ "${1:-}" = --web ]; then
     cp "$floor_build/floor_window.html" "$floor/index.html"
     echo
     echo "== the browser edition: the site's size and first visit against the floor page"
-    /usr/bin/python3 "$root/bench/web_bench.py" --site "$site" --floor "$floor" --rounds "${BENCH_WEB_ROUNDS:-5}" |
+    /usr/bin/python3 "$root/bench/web_bench.py" --site "$site" --floor "$floor" --rounds "${BENCH_WEB_ROUNDS:-5}" \
+        --accessibility |
         tee "$results/web.txt"
     echo "site: $(du -sb "$site" | cut -f1) bytes in $(find "$site" -type f | wc -l) files; floor page: $(du -sb "$floor" | cut -f1) bytes"
     exit 0
