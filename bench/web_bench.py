@@ -12,7 +12,11 @@ with Qt's accessibility layer switched on from the first window: its
 "Enable Screen Reader" button pressed as soon as Qt puts it in the page,
 before the first frame, as a screen-reader user would press it first.
 
-Usage: web_bench.py --site DIR --floor DIR [--rounds N] [--accessibility]
+With --latency MS, every request waits that many milliseconds more for its
+answer (the DevTools protocol's network emulation), as over a real network,
+where a request made only after another one's answer costs a round trip.
+
+Usage: web_bench.py --site DIR --floor DIR [--rounds N] [--accessibility] [--latency MS]
 """
 
 import argparse
@@ -105,9 +109,12 @@ def sizes(path):
     return (len(data), len(gzip.compress(data, 9)), len(brotli.compress(data, quality=11)) if brotli else 0)
 
 
-def one_run(url, folder, words, accessibility=False):
+def one_run(url, folder, words, accessibility=False, latency=0):
     with cdp.Browser() as browser:
         page = browser.page(width=1024, height=768)
+        if latency:
+            page.send("Network.emulateNetworkConditions", offline=False, latency=latency,
+                      downloadThroughput=-1, uploadThroughput=-1)
         page.add_script_on_load(("window.benchAccessibility = true;\n" if accessibility else "") + WATCH)
         page.navigate(url)
         mark = "words" if words else "frame"
@@ -131,6 +138,7 @@ def main():
     parser.add_argument("--floor", required=True)
     parser.add_argument("--rounds", type=int, default=5)
     parser.add_argument("--accessibility", action="store_true")
+    parser.add_argument("--latency", type=float, default=0)
     arguments = parser.parse_args()
 
     # name: (folder, whether it shows the word list, accessibility layer on)
@@ -148,7 +156,7 @@ def main():
         measured = {}
         for name, (folder, words, accessibility) in sites.items():
             port = servers[folder].server_address[1]
-            marks, total = one_run(f"http://127.0.0.1:{port}/", folder, words, accessibility)
+            marks, total = one_run(f"http://127.0.0.1:{port}/", folder, words, accessibility, arguments.latency)
             measured[name] = marks
             if round_number == 0:
                 continue  # the first round warms the machine's file cache
@@ -166,7 +174,9 @@ def main():
         return f"{statistics.median(values):8.0f} ({min(values):.0f}-{max(values):.0f})"
 
     print()
-    print(f"first visit in headless Chromium, medians (min-max) of {arguments.rounds} rounds in turns, ms from navigation")
+    latency = f", {arguments.latency:g} ms more for each request's answer" if arguments.latency else ""
+    print(f"first visit in headless Chromium, medians (min-max) of {arguments.rounds} rounds in turns, "
+          f"ms from navigation{latency}")
     print(f"{'site':<13} {'first frame':>24} {'word list shown':>24} {'bytes':>10} {'gzip':>10} {'brotli':>10}")
     for name in sites:
         r = results[name]

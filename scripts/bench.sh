@@ -100,7 +100,9 @@ startup_table()
 # scripts/web.sh against a floor page, bench/floor_window.cpp built for the
 # browser with the same Qt and options (bench/web/) and shown by Qt's own
 # page, both served on 127.0.0.1 and loaded in turns in headless Chromium
-# (bench/web_bench.py); in the Debian 13 root, where the site is built.
+# (bench/web_bench.py); in the Debian 13 root, where the site is built. Each
+# is loaded with Qt's accessibility layer switched on too, and once more over
+# an emulated network's round trip.
 if [ "${1:-}" = --web ]; then
     if [ "$(. /etc/os-release && echo "${VERSION_ID:-}")" != 13 ]; then
         exec bash "$root/scripts/debian13.sh" bash scripts/bench.sh --web
@@ -133,6 +135,10 @@ if [ "${1:-}" = --web ]; then
     /usr/bin/python3 "$root/bench/web_bench.py" --site "$site" --floor "$floor" --rounds "${BENCH_WEB_ROUNDS:-5}" \
         --accessibility |
         tee "$results/web.txt"
+    echo
+    echo "== the same over a network's round trip: 50 ms more for every request"
+    /usr/bin/python3 "$root/bench/web_bench.py" --site "$site" --floor "$floor" --rounds "${BENCH_WEB_ROUNDS:-5}" \
+        --latency 50 | tee "$results/web-latency.txt"
     echo "site: $(du -sb "$site" | cut -f1) bytes in $(find "$site" -type f | wc -l) files; floor page: $(du -sb "$floor" | cut -f1) bytes"
     exit 0
 fi
