@@ -108,7 +108,9 @@ if [ "${1:-}" = --web ]; then
         exec bash "$root/scripts/debian13.sh" bash scripts/bench.sh --web
     fi
     site=$root/build-web/site
-    [ -f "$site/index.html" ] || bash "$root/scripts/web.sh"
+    # Built afresh (a moment when nothing changed), so that the site measured
+    # is the tree's, never a site an earlier run left.
+    bash "$root/scripts/web.sh"
     "$root/scripts/setup.sh" run chromium python3-websocket python3-brotli
     qt=$(bash "$root/scripts/web-qt.sh" --cached | tail -1)
     export EMSDK=$qt/emsdk
