@@ -4,7 +4,6 @@
 #include "app/Translations.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFont>
 #include <QFontDatabase>
 #include <QLibraryInfo>
@@ -110,13 +109,23 @@ QString LanguageFontFor(const QString &language)
     return {};
 }
 
-void AddShippedFonts()
+void AddShippedFonts(const QString &language)
 {
     if (!kBrowser)
         return;
-    const QDir folder(QStringLiteral("/fonts"));
-    for (const QString &name : folder.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files))
-        QFontDatabase::addApplicationFont(folder.filePath(name));
+    // The files as scripts/web_fonts.py names them. Each font added is read
+    // and parsed before the first window shows, and the windows show only
+    // the design's letters and the chosen language's: the other languages'
+    // fonts are left in the folder.
+    static const std::pair<const char *, const char *> languageFiles[] = {{"zh_CN", "NotoSansCJKSC.otf"},
+        {"ja", "NotoSansCJKJP.otf"}, {"ko", "NotoSansCJKKR.otf"}, {"hi", "NotoSansDevanagari-Regular.ttf"},
+        {"ar", "NotoSansArabic-Regular.ttf"}, {"fa", "NotoSansArabic-Regular.ttf"}};
+    const QString folder = QStringLiteral("/fonts/");
+    QFontDatabase::addApplicationFont(folder + QStringLiteral("LiberationSans-Regular.ttf"));
+    for (const auto &[name, file] : languageFiles) {
+        if (language == QLatin1String(name))
+            QFontDatabase::addApplicationFont(folder + QLatin1String(file));
+    }
 }
 
 void UseLanguageFonts(const QString &language)

@@ -103,10 +103,11 @@ int EndProgram(int status);
 QString LanguageFontFor(const QString &language);
 
 // In the browser, adds the fonts shipped with the site (the folder /fonts)
-// to Qt's font database, so that the designs' Liberation Sans and the
-// languages' fonts are found; elsewhere the system has them. Call it before
+// that the language (as LoadTranslations names it) is drawn in to Qt's font
+// database: the designs' Liberation Sans, and the language's own font where
+// LanguageFontFor names one; elsewhere the system has them. Call it before
 // UseLanguageFonts.
-void AddShippedFonts();
+void AddShippedFonts(const QString &language);
 
 // Makes the language's font the first that Qt draws a letter in that the
 // windows' designed fonts lack. Call it before the windows are made.

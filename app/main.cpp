@@ -79,8 +79,9 @@ void runWindows(int &argc, char *argv[], const CommandChoice &choice)
         });
         // Before the windows are made: they read their texts, and take their
         // fonts, as they are built.
-        AddShippedFonts();
-        UseLanguageFonts(LoadLearnerTranslations());
+        const QString language = LoadLearnerTranslations();
+        AddShippedFonts(language);
+        UseLanguageFonts(language);
         IdentifyToDesktop();
         MarkProgramRunning();
         Application->Title = "Plexidor English";

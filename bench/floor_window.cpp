@@ -10,12 +10,17 @@
 // that no program with text can avoid.
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QWidget>
 
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
+#ifdef PLEXIDOR_FLOOR_FONT
+    // In the browser a program brings the font it draws in (bench/web/).
+    QFontDatabase::addApplicationFont(QStringLiteral(PLEXIDOR_FLOOR_FONT));
+#endif
     QWidget window;
     window.resize(681, 351);
     window.setWindowTitle(QStringLiteral("Plexidor English"));

@@ -7,7 +7,16 @@ timed from the navigation to the main window's first frame drawn and to the
 word list shown in its grid; the bytes of every file the page fetched, as
 sent plain and as a server sends them with gzip and with brotli.
 
-Usage: web_bench.py --site DIR --floor DIR [--rounds N] [--out FILE]
+With --accessibility, each page is loaded a second time in every round
+with Qt's accessibility layer switched on from the first window: its
+"Enable Screen Reader" button pressed as soon as Qt puts it in the page,
+before the first frame, as a screen-reader user would press it first.
+
+With --latency MS, every request waits that many milliseconds more for its
+answer (the DevTools protocol's network emulation), as over a real network,
+where a request made only after another one's answer costs a round trip.
+
+Usage: web_bench.py --site DIR --floor DIR [--rounds N] [--accessibility] [--latency MS]
 """
 
 import argparse
@@ -35,15 +44,26 @@ WATCH = """
 window.benchMarks = {};
 const watch = () => {
     const canvases = [];
+    const buttons = [];
     const walk = node => {
         for (const element of node.querySelectorAll('*')) {
             if (element.tagName === 'CANVAS' && element.classList.contains('qt-window-content'))
                 canvases.push(element);
+            if (element.tagName === 'BUTTON')
+                buttons.push(element);
             if (element.shadowRoot)
                 walk(element.shadowRoot);
         }
     };
     walk(document);
+    // Qt's button that switches its accessibility layer on, pressed once.
+    if (window.benchAccessibility && !benchMarks.accessibility) {
+        const button = buttons.find(b => b.classList.contains('hidden-visually-read-by-screen-reader'));
+        if (button) {
+            button.click();
+            benchMarks.accessibility = performance.now();
+        }
+    }
     const canvas = canvases.find(c => c.width >= 300);
     if (canvas) {
         const scale = canvas.width / canvas.getBoundingClientRect().width;
@@ -62,7 +82,8 @@ const watch = () => {
             if (dark > 200 * scale * scale) benchMarks.words = performance.now();
         }
     }
-    if (!benchMarks.words) requestAnimationFrame(watch);
+    if (!benchMarks.words || (window.benchAccessibility && !benchMarks.accessibility))
+        requestAnimationFrame(watch);
 };
 requestAnimationFrame(watch);
 """
@@ -88,13 +109,18 @@ def sizes(path):
     return (len(data), len(gzip.compress(data, 9)), len(brotli.compress(data, quality=11)) if brotli else 0)
 
 
-def one_run(url, folder, words):
+def one_run(url, folder, words, accessibility=False, latency=0):
     with cdp.Browser() as browser:
         page = browser.page(width=1024, height=768)
-        page.add_script_on_load(WATCH)
+        if latency:
+            page.send("Network.emulateNetworkConditions", offline=False, latency=latency,
+                      downloadThroughput=-1, uploadThroughput=-1)
+        page.add_script_on_load(("window.benchAccessibility = true;\n" if accessibility else "") + WATCH)
         page.navigate(url)
         mark = "words" if words else "frame"
         page.wait_for(f"window.benchMarks && window.benchMarks.{mark}", what=f"the {mark}")
+        if accessibility:
+            page.wait_for("window.benchMarks.accessibility", what="the accessibility layer switched on")
         marks = page.evaluate("window.benchMarks")
         # The page's own requests, not the service worker's copy of the site
         # once the program runs.
@@ -111,17 +137,26 @@ def main():
     parser.add_argument("--site", required=True)
     parser.add_argument("--floor", required=True)
     parser.add_argument("--rounds", type=int, default=5)
+    parser.add_argument("--accessibility", action="store_true")
+    parser.add_argument("--latency", type=float, default=0)
     arguments = parser.parse_args()
 
-    sites = {"program": (arguments.site, True), "floor": (arguments.floor, False)}
-    servers = {name: serve(folder) for name, (folder, _) in sites.items()}
+    # name: (folder, whether it shows the word list, accessibility layer on)
+    sites = {"program": (arguments.site, True, False), "floor": (arguments.floor, False, False)}
+    if arguments.accessibility:
+        sites.update({"program+a11y": (arguments.site, True, True), "floor+a11y": (arguments.floor, False, True)})
+    servers = {folder: serve(folder) for folder, _, _ in sites.values()}
     results = {name: {"frame": [], "words": [], "bytes": None} for name in sites}
-    ratios = {"frame": [], "words": []}
+    # Each round's own ratios of a program to a floor: (program, floor) pairs.
+    pairs = [("program", "floor")]
+    if arguments.accessibility:
+        pairs += [("program+a11y", "floor"), ("program+a11y", "floor+a11y")]
+    ratios = {pair: {"frame": [], "words": []} for pair in pairs}
     for round_number in range(arguments.rounds + 1):
         measured = {}
-        for name, (folder, words) in sites.items():
-            port = servers[name].server_address[1]
-            marks, total = one_run(f"http://127.0.0.1:{port}/", folder, words)
+        for name, (folder, words, accessibility) in sites.items():
+            port = servers[folder].server_address[1]
+            marks, total = one_run(f"http://127.0.0.1:{port}/", folder, words, accessibility, arguments.latency)
             measured[name] = marks
             if round_number == 0:
                 continue  # the first round warms the machine's file cache
@@ -130,24 +165,29 @@ def main():
                 results[name]["words"].append(marks["words"])
             results[name]["bytes"] = total
         if round_number:
-            ratios["frame"].append(measured["program"]["frame"] / measured["floor"]["frame"])
-            ratios["words"].append(measured["program"]["words"] / measured["floor"]["frame"])
+            for program, floor in pairs:
+                ratios[program, floor]["frame"].append(measured[program]["frame"] / measured[floor]["frame"])
+                ratios[program, floor]["words"].append(measured[program]["words"] / measured[floor]["frame"])
         print(f"round {round_number}: " + ", ".join(f"{name} {marks}" for name, marks in measured.items()), flush=True)
 
     def spread(values):
         return f"{statistics.median(values):8.0f} ({min(values):.0f}-{max(values):.0f})"
 
     print()
-    print(f"first visit in headless Chromium, medians (min-max) of {arguments.rounds} rounds in turns, ms from navigation")
-    print(f"{'site':<9} {'first frame':>24} {'word list shown':>24} {'bytes':>10} {'gzip':>10} {'brotli':>10}")
+    latency = f", {arguments.latency:g} ms more for each request's answer" if arguments.latency else ""
+    print(f"first visit in headless Chromium, medians (min-max) of {arguments.rounds} rounds in turns, "
+          f"ms from navigation{latency}")
+    print(f"{'site':<13} {'first frame':>24} {'word list shown':>24} {'bytes':>10} {'gzip':>10} {'brotli':>10}")
     for name in sites:
         r = results[name]
         words = spread(r["words"]) if r["words"] else f"{'-':>8}"
-        print(f"{name:<9} {spread(r['frame']):>24} {words:>24} {r['bytes'][0]:>10} {r['bytes'][1]:>10} {r['bytes'][2]:>10}")
+        print(f"{name:<13} {spread(r['frame']):>24} {words:>24} {r['bytes'][0]:>10} {r['bytes'][1]:>10} {r['bytes'][2]:>10}")
+    for program, floor in pairs:
+        p, f, r = results[program], results[floor], ratios[program, floor]
+        print(f"ratio {program}/{floor}: first frame {statistics.median(p['frame']) / statistics.median(f['frame']):.3f} "
+              f"(per round {statistics.median(r['frame']):.3f}), word list shown/floor's first frame "
+              f"{statistics.median(p['words']) / statistics.median(f['frame']):.3f} (per round {statistics.median(r['words']):.3f})")
     p, f = results["program"], results["floor"]
-    print(f"ratio program/floor: first frame {statistics.median(p['frame']) / statistics.median(f['frame']):.3f} "
-          f"(per round {statistics.median(ratios['frame']):.3f}), word list shown/floor's first frame "
-          f"{statistics.median(p['words']) / statistics.median(f['frame']):.3f} (per round {statistics.median(ratios['words']):.3f})")
     print(f"ratio program/floor: bytes {p['bytes'][0] / f['bytes'][0]:.3f}, gzip {p['bytes'][1] / f['bytes'][1]:.3f}"
           + (f", brotli {p['bytes'][2] / f['bytes'][2]:.3f}" if brotli else ", brotli: no python3-brotli"))
     print("targets: time at most 1.10x the floor, transfer at most 1.15x")

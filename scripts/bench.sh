@@ -100,31 +100,47 @@ startup_table()
 # scripts/web.sh against a floor page, bench/floor_window.cpp built for the
 # browser with the same Qt and options (bench/web/) and shown by Qt's own
 # page, both served on 127.0.0.1 and loaded in turns in headless Chromium
-# (bench/web_bench.py); in the Debian 13 root, where the site is built.
+# (bench/web_bench.py); in the Debian 13 root, where the site is built. Each
+# is loaded with Qt's accessibility layer switched on too, and once more over
+# an emulated network's round trip.
 if [ "${1:-}" = --web ]; then
     if [ "$(. /etc/os-release && echo "${VERSION_ID:-}")" != 13 ]; then
         exec bash "$root/scripts/debian13.sh" bash scripts/bench.sh --web
     fi
     site=$root/build-web/site
-    [ -f "$site/index.html" ] || bash "$root/scripts/web.sh"
+    # Built afresh (a moment when nothing changed), so that the site measured
+    # is the tree's, never a site an earlier run left.
+    bash "$root/scripts/web.sh"
     "$root/scripts/setup.sh" run chromium python3-websocket python3-brotli
     qt=$(bash "$root/scripts/web-qt.sh" --cached | tail -1)
     export EMSDK=$qt/emsdk
     floor_build=$root/build-web/floor
+    # A Qt of another key is another toolchain, which CMake would not take
+    # into a configured tree (as in scripts/web.sh).
+    if [ -f "$floor_build/CMakeCache.txt" ] &&
+        ! grep '^CMAKE_TOOLCHAIN_FILE:' "$floor_build/CMakeCache.txt" | grep -qF "=$qt/lib/cmake/Qt6/qt.toolchain.cmake"; then
+        rm -rf "$floor_build"
+    fi
     cmake -S "$root/bench/web" -B "$floor_build" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-        -DCMAKE_BUILD_TYPE=Release -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF >/dev/null
+        -DCMAKE_BUILD_TYPE=Release -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF \
+        -DPLEXIDOR_FLOOR_FONT="$root/build-web/app/web-files/fonts/LiberationSans-Regular.ttf" >/dev/null
     cmake --build "$floor_build"
     floor=$root/build-web/floor-site
     rm -rf "$floor"
     mkdir -p "$floor" "$results"
-    cp "$floor_build"/floor_window.{js,wasm} "$floor_build/qtloader.js" "$floor/"
+    cp "$floor_build"/floor_window.{js,wasm,data} "$floor_build/qtloader.js" "$floor/"
     cp "$floor_build/floor_window.html" "$floor/index.html"
     echo
     echo "== the browser edition: the site's size and first visit against the floor page"
-    /usr/bin/python3 "$root/bench/web_bench.py" --site "$site" --floor "$floor" --rounds "${BENCH_WEB_ROUNDS:-5}" |
+    /usr/bin/python3 "$root/bench/web_bench.py" --site "$site" --floor "$floor" --rounds "${BENCH_WEB_ROUNDS:-5}" \
+        --accessibility |
         tee "$results/web.txt"
+    echo
+    echo "== the same over a network's round trip: 50 ms more for every request"
+    /usr/bin/python3 "$root/bench/web_bench.py" --site "$site" --floor "$floor" --rounds "${BENCH_WEB_ROUNDS:-5}" \
+        --latency 50 | tee "$results/web-latency.txt"
     echo "site: $(du -sb "$site" | cut -f1) bytes in $(find "$site" -type f | wc -l) files; floor page: $(du -sb "$floor" | cut -f1) bytes"
     exit 0
 fi

@@ -61,7 +61,8 @@ jobs=${PLEXIDOR_QT_WEB_JOBS:-$(nproc)}
 # left out is code that is neither built nor, where a static link would keep
 # it anyway (image format plugins, the text document writers a QTextEdit
 # links in), shipped. Nested event loops (the practice window is modal, and
-# the message boxes) need asyncify: Qt 6.8 has no build for JSPI.
+# the message boxes) need asyncify: Qt 6.8 has no build for JSPI. The program
+# ships the fonts it draws in, so Qt's own DejaVu fonts stay out (patch 50).
 options=(
     -DCMAKE_BUILD_TYPE=Release
     -DBUILD_SHARED_LIBS=OFF
@@ -92,6 +93,7 @@ options=(
     -DFEATURE_system_harfbuzz=OFF
     -DFEATURE_system_pcre2=OFF
     -DFEATURE_system_doubleconversion=OFF
+    -DQT_WASM_BUNDLED_FONTS=OFF
 )
 device_options=(QT_EMSCRIPTEN_ASYNCIFY=1)
 

@@ -116,8 +116,11 @@
         document.body.dataset.state = "stopped";
     }
 
-    const megabytes = bytes => (bytes / 1e6).toLocaleString(document.documentElement.lang,
+    // One formatter for every figure: making one per call (toLocaleString)
+    // took longer than the rest of the download's bookkeeping together.
+    const figures = new Intl.NumberFormat(document.documentElement.lang,
         { minimumFractionDigits: 1, maximumFractionDigits: 1 });
+    const megabytes = bytes => figures.format(bytes / 1e6);
 
     function showDownload(received) {
         const total = Math.max(SITE.wasmBytes, received);
@@ -188,14 +191,17 @@
         say(tr("downloading", megabytes(0), megabytes(SITE.wasmBytes)));
         document.body.dataset.state = "loading";
         const module = compileProgram();
-        // Noted, so that a failed download is said once, by start's catch.
-        module.catch(() => {});
+        // The program's download failing is said here, once; the runtime is
+        // handed a module that then never comes, and waits.
+        module.catch(failed);
         try {
-            await module;
+            // The loader waits for the module only to instantiate it: the
+            // runtime's data file (the word lists and the fonts) downloads
+            // meanwhile, rather than after the compilation.
             const instance = await qtLoad({
                 arguments: SITE.arguments,
                 qt: {
-                    module,
+                    module: module.catch(() => new Promise(() => {})),
                     environment: { LANGUAGE: programLanguages },
                     containerElements: [screen],
                     entryFunction: window[SITE.entryFunction],
@@ -222,14 +228,19 @@
                     window.visualViewport.addEventListener("scroll", placed, { passive: true });
             }
         } catch (error) {
-            console.error(error);
-            if (document.body.dataset.state === "stopped")
-                return;
-            if (isDownloadError(error))
-                stop(tr("downloadFailed"), "tryAgain");
-            else
-                stop(tr("crashed"), "startAgain");
+            failed(error);
         }
+    }
+
+    // The program could not be downloaded, or failed as it started.
+    function failed(error) {
+        console.error(error);
+        if (document.body.dataset.state === "stopped")
+            return;
+        if (isDownloadError(error))
+            stop(tr("downloadFailed"), "tryAgain");
+        else
+            stop(tr("crashed"), "startAgain");
     }
 
     // Qt's windows on its screen (inside the screen's shadow root).

@@ -217,7 +217,10 @@ def main():
     ]))
     write(os.path.join(out, "page.css"), fill(read("page.css"), {
         "SCREEN_WIDTH": str(SCREEN_WIDTH), "SCREEN_HEIGHT": str(SCREEN_HEIGHT)}))
-    scripts = [f'<script src="{html.escape(script)}"></script>' for script in qt["scripts"] + ["page.js"]]
+    # Deferred, so that the parser does not stop at each one: the browser
+    # fetches all three at once, rather than each after the one before, a
+    # network's round trip apiece, and runs them in their order.
+    scripts = [f'<script defer src="{html.escape(script)}"></script>' for script in qt["scripts"] + ["page.js"]]
     policy = CSP.replace("@STYLE_HASHES@", qt_style_hashes(wasm))
     if runtime_evaluates_strings(os.path.join(out, f"{PROGRAM}.js")):
         # The program would not start at all under the policy: it starts,

@@ -74,7 +74,7 @@ make_seed() {
 echo "Debian 13's Qt and emscripten have the key of the cached SDK"
 fresh 6.8.2+dfsg-9+deb13u2
 key=$(bash "$script" --key) || fail "--key ended with $?"
-[ "$key" = 78fca118f8ef-dfsg-9+deb13u2 ] || fail "the key is $key, not 78fca118f8ef-dfsg-9+deb13u2"
+[ "$key" = 00027eb8d610-dfsg-9+deb13u2 ] || fail "the key is $key, not 00027eb8d610-dfsg-9+deb13u2"
 
 echo "another emscripten, and a patch of Qt's source, each give a key of their own"
 fresh 6.8.2+dfsg-9+deb13u2 3.1.70+dfsg-1
