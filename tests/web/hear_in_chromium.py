@@ -8,6 +8,9 @@ next. A check by ear, run by hand on a built site (bash scripts/web.sh):
 
     /usr/bin/python3 tests/web/hear_in_chromium.py --site build-web/site --lang de
 
+With --beside FILE, FILE what tests/e2e/hear_with_orca.py printed for the
+same language, it prints the two walks side by side, a table in Markdown.
+
 It makes the private desktop of the end-to-end tests (Xvfb, openbox, a
 session bus, AT-SPI), starts Orca there with its speech logged, and for each
 start of the program in the walk a Chromium of its own: a window, not
@@ -28,9 +31,11 @@ quiet for a moment.
 """
 
 import argparse
+import contextlib
 import datetime
 import functools
 import http.server
+import io
 import json
 import os
 import re
@@ -56,6 +61,9 @@ def arguments():
     parser.add_argument("--lang", default="en", help="the learner's language, as the page's ?lang= (default en)")
     parser.add_argument("--focus", action="store_true",
                         help="name with each step the page's element that has the focus after it")
+    parser.add_argument("--beside", metavar="FILE",
+                        help="print a table of this walk beside the desktop's, FILE holding what "
+                             "tests/e2e/hear_with_orca.py printed")
     parser.add_argument("--chromium", default=os.environ.get("CHROMIUM", "/usr/bin/chromium"))
     return parser.parse_args()
 
@@ -320,6 +328,38 @@ def session(d, speech, actions, folder, first_window):
         browser.close()
 
 
+def parse_walk(text):
+    """A walk as hear_with_orca prints it: for each start of the program a
+    list of [step, [utterances]]."""
+    starts = []
+    for line in text.splitlines():
+        if line.startswith("    ") and starts and starts[-1]:
+            starts[-1][-1][1].append(line.strip())
+        elif line.endswith(":") and not line.startswith(" "):
+            if line == "start:":
+                starts.append([])
+            if starts:
+                starts[-1].append([line[:-1], []])
+    return starts
+
+
+def beside(desktop_text, browser_text):
+    """The two walks side by side, a table in Markdown: a row a step of the
+    browser's walk, the desktop's words for the same step beside it (a dash
+    for the steps of the browser's way in)."""
+    def words(said):
+        return " · ".join(said) if said else "(nothing)"
+    rows = ["| Step | Orca on the desktop | Orca in Chromium |", "|---|---|---|"]
+    for on_desktop, in_browser in zip(parse_walk(desktop_text), parse_walk(browser_text)):
+        remaining = list(on_desktop)
+        for name, said in in_browser:
+            step = re.sub(r" \[.*$", "", name)
+            notes = "".join(f" *[{note}]*" for note in re.findall(r"\[(.*?)\]", name))
+            desktop_said = remaining.pop(0)[1] if remaining and remaining[0][0] == step else None
+            rows.append(f"| {step} | {'—' if desktop_said is None else words(desktop_said)} | {words(said)}{notes} |")
+    return "\n".join(rows)
+
+
 def main():
     # Ended from outside, it ends its desktop too.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit("ended"))
@@ -359,7 +399,14 @@ def main():
             site_with_words(site, files, folder)
             first = main_title if len(files) == len(WORD_FILES) else hear_with_orca.TITLES["file error"]
             steps += session(d, speech, actions, folder, first)
-        hear_with_orca.print_steps(steps, hear_with_orca.stop_orca(orca, log))
+        heard = io.StringIO()
+        with contextlib.redirect_stdout(heard):
+            hear_with_orca.print_steps(steps, hear_with_orca.stop_orca(orca, log))
+        if ARGS.beside:
+            with open(ARGS.beside, encoding="utf-8") as walk:
+                print(beside(walk.read(), heard.getvalue()))
+        else:
+            print(heard.getvalue(), end="")
     finally:
         d.stop()
 
