@@ -142,6 +142,10 @@ class Chromium(cdp.Browser):
     def __init__(self, d, url):
         self.desktop = d
         self.profile = tempfile.mkdtemp(dir=d.folder, prefix="chromium-")
+        # No offer to translate the page, which Orca would read at the start.
+        os.makedirs(os.path.join(self.profile, "Default"))
+        with open(os.path.join(self.profile, "Default", "Preferences"), "w") as preferences:
+            json.dump({"translate": {"enabled": False}}, preferences)
         command = [ARGS.chromium, "--force-renderer-accessibility", "--remote-debugging-port=0",
                    f"--user-data-dir={self.profile}", "--no-first-run", "--no-default-browser-check",
                    "--disable-background-networking", "--disable-component-update", "--disable-sync",
@@ -149,6 +153,9 @@ class Chromium(cdp.Browser):
                    # No bar about the flags (as root it runs without its
                    # sandbox): it would be read as part of the window.
                    "--test-type", "--window-position=0,0",
+                   # Chromium's own texts in the learner's language, as the
+                   # learner's browser has them.
+                   f"--lang={ARGS.lang}",
                    f"--window-size={desktop.SCREEN_WIDTH},{desktop.SCREEN_HEIGHT}", f"--app={url}"]
         if os.geteuid() == 0:
             command.insert(1, "--no-sandbox")
@@ -292,17 +299,22 @@ def session(d, speech, actions, folder, first_window):
     """One start of the program in a Chromium of its own: the way in, then
     the steps. Returns (step, start time) pairs."""
     url = serve(folder) + f"?lang={ARGS.lang}"
+    times = [("start", datetime.datetime.now())]
     browser = Chromium(d, url)
     try:
-        times = [("start", datetime.datetime.now())]
         browser.page.wait_for(RUNNING, timeout=180, what="the program to run")
         wait_until(lambda: browser.window_shown(first_window), timeout=60, what=f"the window '{first_window}'")
         enable = enable_text()
-        wait_until(lambda: find_button(browser.accessible(), enable), timeout=60,
-                   what=f"the button '{enable}' on the accessibility bus")
+        try:
+            wait_until(lambda: find_button(browser.accessible(), enable), timeout=WINDOW_LIMIT,
+                       what=f"the button '{enable}' on the accessibility bus")
+            steps = [("Orca's next button (b)", lambda b: b.keys("b"), first_window),
+                     (f"Space: {enable}", lambda b: b.keys("space"), first_window)]
+        except TimeoutError:
+            # A page whose windows are mirrored from the start needs no way in.
+            times.append((f"the way in [no button '{enable}' on the page]", datetime.datetime.now()))
+            steps = []
         speech.heard_since(times[0][1])
-        steps = [("Orca's next button (b)", lambda b: b.keys("b"), first_window),
-                 (f"Space: {enable}", lambda b: b.keys("space"), first_window)]
         steps += [(name, action, to) for name, (action, to) in actions]
         for name, action, to in steps:
             # A window that does not come is what the learner meets too:
@@ -315,12 +327,14 @@ def session(d, speech, actions, folder, first_window):
                               datetime.datetime.now()))
                 continue
             start = datetime.datetime.now()
-            seen = len(browser.page.exceptions)
+            seen, logged = len(browser.page.exceptions), len(browser.page.console)
             action(browser)
             speech.heard_since(start)
             browser.page.pump(0.05)
-            thrown = "".join(f" [the page threw: {' '.join(str(e).split())[:200]}]"
-                             for e in browser.page.exceptions[seen:])
+            # What went wrong in the page meanwhile, once each.
+            errors = [*browser.page.exceptions[seen:],
+                      *(line for line in browser.page.console[logged:] if "Error" in line)]
+            thrown = "".join(f" [the page: {' '.join(str(e).split())[:160]}]" for e in dict.fromkeys(errors))
             focus = f" [focus on the page: {browser.page.evaluate(FOCUSED)}]" if ARGS.focus else ""
             times.append((name + thrown + focus, start))
         return times
