@@ -14,7 +14,7 @@ import os
 import unittest
 
 from program import MAIN_SIZE, PRACTICE, PRACTICE_SIZE, enable_screen_reader, focused_control, start
-from webtest import RUNNING, URL, WORDS, BrowserTest, page_text
+from webtest import ROOT, RUNNING, URL, WORDS, BrowserTest, page_text
 
 RED = (255, 0, 0)
 GREEN = (0, 128, 0)
@@ -24,6 +24,9 @@ BOXES = (("Button4", ("TForm1", "Help", "box title")), ("Button3", ("TForm1", "A
 
 
 SHIFT = 8
+# A site of a word folder that lacks a file, and that folder.
+FIXTURE_URL = os.environ.get("PLEXIDOR_WEB_FIXTURE_URL")
+FIXTURE_WORDS = os.path.join(ROOT, "tests", "web", "words-missing")
 # What a question asks for, by its prompt: the word file and the form.
 QUESTIONS = (("Past Tense of\n%1", "verbs.pxd", 1), ("Past Participle of\n%1", "verbs.pxd", 2),
              ("Plural of\n%1", "nouns.pxd", 1), ("Comparative of\n%1", "adjadv.pxd", 1),
@@ -218,6 +221,35 @@ class TestProgram(BrowserTest):
                 return
             page.pump(0.05)
         self.fail(f"the result panel shows {found}; wanted disc {disc}, verdict {verdict}, fewer than {absent}")
+
+    @unittest.skipUnless(FIXTURE_URL, "no site of tests/web/words-missing served (web.sh --test builds one)")
+    def test_file_error_box(self):
+        """A site built from a folder that lacks nouns.pxd: one "File error"
+        box over the main window, closed by Enter; then the grid lists the
+        five words of the other two files, and no more."""
+        page = self.page(width=1024, height=768)
+        program = start(page, FIXTURE_URL + "?lang=de", "de")
+        title = program.tr("TForm1", "File error")
+        program.wait_window(title)
+        self.assertIn("blocked", program.main()["classes"], "the box is modal")
+        page.press("Enter")
+        program.wait_window(title, present=False)
+        words = 0
+        for name in os.listdir(FIXTURE_WORDS):
+            with open(os.path.join(FIXTURE_WORDS, name), encoding="ascii") as lines:
+                words += sum(1 for line in lines if line.split())
+        grid = program.box(program.main(), "StringGrid1")
+        for _ in range(100):
+            # The lines of text in the grid: runs of pixel rows with dark
+            # pixels in them, one a word.
+            image = page.screenshot(clip=grid)
+            dark = [any(sum(image.pixel(x, y)) < 200 for x in range(0, image.width, 2)) for y in range(image.height)]
+            lines = sum(1 for y in range(image.height) if dark[y] and (y == 0 or not dark[y - 1]))
+            if lines >= words:
+                break
+            page.pump(0.05)
+        self.assertEqual(lines, words, "the words of the two files the folder has, and no more")
+        self.assertEqual([w["title"] for w in program.windows()], ["Plexidor English"], "one box only")
 
     def test_exit_and_start_again(self):
         language = "de"
