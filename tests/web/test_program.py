@@ -52,6 +52,21 @@ def right_answer(program, question):
     raise AssertionError(f"no word file answers {question!r}")
 
 
+def wait_grid_lines(page, program, wanted):
+    """The lines of text the main window's grid shows, one a word: runs of
+    pixel rows with dark pixels in them. Waits a while for the number
+    wanted."""
+    grid = program.box(program.main(), "StringGrid1")
+    for _ in range(100):
+        image = page.screenshot(clip=grid)
+        dark = [any(sum(image.pixel(x, y)) < 200 for x in range(0, image.width, 2)) for y in range(image.height)]
+        lines = sum(1 for y in range(image.height) if dark[y] and (y == 0 or not dark[y - 1]))
+        if lines == wanted:
+            break
+        page.pump(0.05)
+    return lines
+
+
 def tinted(image, box, colour):
     """How many pixels of the box lean to the colour's one channel (red or
     green) by 40 or more: the text of the verdict, smoothed against the
@@ -238,18 +253,28 @@ class TestProgram(BrowserTest):
         for name in os.listdir(FIXTURE_WORDS):
             with open(os.path.join(FIXTURE_WORDS, name), encoding="ascii") as lines:
                 words += sum(1 for line in lines if line.split())
-        grid = program.box(program.main(), "StringGrid1")
-        for _ in range(100):
-            # The lines of text in the grid: runs of pixel rows with dark
-            # pixels in them, one a word.
-            image = page.screenshot(clip=grid)
-            dark = [any(sum(image.pixel(x, y)) < 200 for x in range(0, image.width, 2)) for y in range(image.height)]
-            lines = sum(1 for y in range(image.height) if dark[y] and (y == 0 or not dark[y - 1]))
-            if lines >= words:
-                break
-            page.pump(0.05)
-        self.assertEqual(lines, words, "the words of the two files the folder has, and no more")
+        self.assertEqual(wait_grid_lines(page, program, words), words,
+                         "the words of the two files the folder has, and no more")
         self.assertEqual([w["title"] for w in program.windows()], ["Plexidor English"], "one box only")
+
+    def test_input_method_text(self):
+        """Text from an input method (an on-screen keyboard's, a finished
+        composition's) reaches the search box, which has the focus at start,
+        with no tap or click on it first: a search for "ough" lists the words
+        of the word files that hold it in a searched form."""
+        page = self.page(width=1024, height=768)
+        program = start(page, URL + "?lang=en")
+        found = 0
+        for name, noun in (("verbs.pxd", False), ("nouns.pxd", True), ("adjadv.pxd", False)):
+            with open(os.path.join(WORDS, name), encoding="ascii") as lines:
+                for line in lines:
+                    # A noun's third form is never searched.
+                    forms = line.split()[:2 if noun else 3]
+                    found += any("ough" in form for form in forms)
+        self.assertTrue(0 < found < 15, "a search whose words the grid shows at once")
+        page.send("Input.insertText", text="ough")
+        page.press("Enter")
+        self.assertEqual(wait_grid_lines(page, program, found), found)
 
     def test_exit_and_start_again(self):
         language = "de"
