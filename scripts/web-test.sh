@@ -5,11 +5,13 @@
 # try it, and Debian's Chromium headless driven through the DevTools
 # protocol (tests/web/cdp.py).
 #
-#   bash scripts/web-test.sh [--words DIR] [--pictures DIR] SITE [CTEST OPTIONS...]
+#   bash scripts/web-test.sh [--words DIR] [--pictures DIR] [--fixture SITE2] SITE [CTEST OPTIONS...]
 #
 # --words names the folder the site's word lists were built from (web.sh
 # --words; the shipped data/ by default): the tests expect what those files
-# hold. --pictures keeps screenshots of the windows there. The tests run
+# hold. --pictures keeps screenshots of the windows there. --fixture names a
+# second site, built from tests/web/words-missing, which lacks a word file
+# (web.sh --test builds it); served too, for the test of the "File error" box. The tests run
 # from a CTest folder of their own, build-web/web-tests/ (PLEXIDOR_WEB_TESTS
 # names another). CHROMIUM names the browser (/usr/bin/chromium).
 set -euo pipefail
@@ -17,11 +19,13 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 words=$root/data
 pictures=
+fixture=
 while [ $# -gt 0 ]; do
     case $1 in
         --words) words=$(cd "$2" && pwd); shift 2 ;;
         --pictures) pictures=$(mkdir -p "$2" && cd "$2" && pwd); shift 2 ;;
-        -*) echo "usage: bash scripts/web-test.sh [--words DIR] [--pictures DIR] SITE [CTEST OPTIONS...]" >&2; exit 2 ;;
+        --fixture) fixture=$(cd "$2" && pwd); shift 2 ;;
+        -*) echo "usage: bash scripts/web-test.sh [--words DIR] [--pictures DIR] [--fixture SITE2] SITE [CTEST OPTIONS...]" >&2; exit 2 ;;
         *) break ;;
     esac
 done
@@ -49,23 +53,37 @@ tests=${PLEXIDOR_WEB_TESTS:-$root/build-web/web-tests}
 mkdir -p "$tests"
 log=$tests/http-server.log
 
-# A port nobody holds; the server is asked until it answers.
-port=$("$python" -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-"$python" -m http.server -d "$site" -b 127.0.0.1 "$port" >"$log" 2>&1 &
-server=$!
-trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true' EXIT
-url=http://127.0.0.1:$port/
-for _ in $(seq 200); do
-    if "$python" -c "import urllib.request; urllib.request.urlopen('$url', timeout=5)" 2>/dev/null; then
-        break
-    fi
-    if ! kill -0 "$server" 2>/dev/null; then
-        cat "$log" >&2
-        echo "web-test.sh: the web server did not start" >&2
-        exit 1
-    fi
-    sleep 0.05
-done
+# A port nobody holds; the server is asked until it answers. Each site has
+# a server, and an address, of its own.
+servers=()
+trap 'for server in "${servers[@]}"; do kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; done' EXIT
+serve()
+{
+    local folder=$1 log=$2 port server
+    port=$("$python" -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+    "$python" -m http.server -d "$folder" -b 127.0.0.1 "$port" >"$log" 2>&1 &
+    server=$!
+    servers+=("$server")
+    served=http://127.0.0.1:$port/
+    for _ in $(seq 200); do
+        if "$python" -c "import urllib.request; urllib.request.urlopen('$served', timeout=5)" 2>/dev/null; then
+            return 0
+        fi
+        if ! kill -0 "$server" 2>/dev/null; then
+            cat "$log" >&2
+            echo "web-test.sh: the web server of $folder did not start" >&2
+            exit 1
+        fi
+        sleep 0.05
+    done
+}
+serve "$site" "$log"
+url=$served
+fixture_url=
+if [ -n "$fixture" ]; then
+    serve "$fixture" "$tests/http-server-fixture.log"
+    fixture_url=$served
+fi
 
 # One CTest test a file, each with a browser of its own.
 {
@@ -74,7 +92,7 @@ done
         name=$(basename "$file" .py)
         echo "add_test(web_${name#test_} \"$python\" -W ignore::DeprecationWarning -m unittest -v $name)"
         echo "set_tests_properties(web_${name#test_} PROPERTIES WORKING_DIRECTORY \"$root/tests/web\"" \
-            "ENVIRONMENT \"PLEXIDOR_WEB_URL=$url;PLEXIDOR_WEB_WORDS=$words;PLEXIDOR_WEB_PICTURES=$pictures;CHROMIUM=$chromium;PYTHONDONTWRITEBYTECODE=1\"" \
+            "ENVIRONMENT \"PLEXIDOR_WEB_URL=$url;PLEXIDOR_WEB_FIXTURE_URL=$fixture_url;PLEXIDOR_WEB_WORDS=$words;PLEXIDOR_WEB_PICTURES=$pictures;CHROMIUM=$chromium;PYTHONDONTWRITEBYTECODE=1\"" \
             "LABELS web TIMEOUT 600)"
     done
 } >"$tests/CTestTestfile.cmake"

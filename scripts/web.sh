@@ -145,8 +145,21 @@ make_site()
 stage site make_site
 
 if [ -n "$test" ]; then
+    # Beside it, for the tests, a site of a folder that lacks a word file
+    # (tests/web/words-missing), built as --words builds one; then the
+    # program of this run's words again, which only links it anew.
+    fixture=$build/site-words-missing
+    fixture_site()
+    {
+        local given_words=$words given_out=$out
+        words=$root/tests/web/words-missing out=$fixture
+        build_program && make_site
+        words=$given_words out=$given_out
+        build_program
+    }
+    stage fixture fixture_site
     if [ -f "$root/scripts/web-test.sh" ]; then
-        stage test bash "$root/scripts/web-test.sh" "$out"
+        stage test bash "$root/scripts/web-test.sh" --fixture "$fixture" "$out"
     else
         echo "web: no browser tests here yet (scripts/web-test.sh)"
     fi

@@ -118,3 +118,44 @@ def start(page, url, language="en"):
     program = Program(page, language)
     program.main()
     return program
+
+
+# What Qt's accessibility layer puts on the page, read as a screen reader
+# would, so that a test can learn what the program shows without its code:
+# the layer's button that switches it on, and the element that holds the
+# browser's focus, named and described as the focused control.
+ENABLE_SCREEN_READER = """(name => {
+    const walk = node => {
+        for (const element of node.querySelectorAll('button'))
+            if (element.textContent === name) {
+                element.click();
+                return true;
+            }
+        for (const element of node.querySelectorAll('*'))
+            if (element.shadowRoot && walk(element.shadowRoot))
+                return true;
+        return false;
+    };
+    return walk(document);
+})"""
+
+FOCUSED_CONTROL = """(() => {
+    let element = document.activeElement;
+    while (element && element.shadowRoot && element.shadowRoot.activeElement)
+        element = element.shadowRoot.activeElement;
+    return element ? { tag: element.tagName, name: element.getAttribute('aria-label'),
+                       description: element.getAttribute('aria-description') } : null;
+})()"""
+
+
+def enable_screen_reader(program):
+    """Presses the layer's button as a screen reader does (its default
+    action), in the program's language."""
+    name = program.tr("QWasmAccessibility", "Enable Screen Reader")
+    program.page.wait_for(f"{ENABLE_SCREEN_READER}({name!r})", what=f"the button {name!r} pressed")
+
+
+def focused_control(program, name):
+    """The focused element once it is the control of that accessible name."""
+    expression = f"(c => c && c.name === {name!r} ? c : null)({FOCUSED_CONTROL})"
+    return program.page.wait_for(expression, what=f"the focus on {name!r}")

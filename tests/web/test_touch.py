@@ -2,8 +2,9 @@
 """On a phone: a viewport smaller than the windows (390×844 and 844×390 CSS
 pixels, device pixel ratios 3 and 2) scrolls to every control, nothing is
 cut off or shrunk below its designed size, the windows are drawn at the
-device's own resolution, a tap presses a button, and the answer box, tapped,
-takes the focus as the on-screen keyboard's input."""
+device's own resolution, a tap presses a button where the page is scrolled
+to it, sideways too, and the answer box, tapped, takes the focus as the
+on-screen keyboard's input."""
 
 import unittest
 
@@ -35,6 +36,13 @@ FOCUSED = """(() => {
         element = element.shadowRoot.activeElement;
     return element ? element.tagName : null;
 })()"""
+
+
+def on_page(window, box):
+    """A rectangle of the viewport where a screenshot's clip takes it: on
+    the page, the scroll added."""
+    x, y, w, h = box
+    return (x + window["scrollX"], y + window["scrollY"], w, h)
 
 
 class TestTouch(BrowserTest):
@@ -84,16 +92,11 @@ class TestTouch(BrowserTest):
                     self.scroll_to(page, program, control)
                 self.picture(page, f"phone-{width}x{height}-main")
 
-                if width < MAIN_SIZE[0]:
-                    # On a page scrolled sideways a tap does not reach the
-                    # control under it: Qt 6.8's browser platform misplaces
-                    # it. Not mended yet; the taps are tried where the page
-                    # scrolls only up and down.
-                    continue
-
                 # A tap on Practice opens the practice window; a tap on the
                 # answer box gives it the keyboard's input; Enter answers.
                 main = self.scroll_to(page, program, "Button2")
+                if width < MAIN_SIZE[0]:
+                    self.assertGreater(main["scrollX"], 0, "the page scrolled sideways to Practice")
                 program.click(main, "Button2", tap=True)
                 practice = program.practice()
                 title = practice["title"]
@@ -103,10 +106,10 @@ class TestTouch(BrowserTest):
                 page.send("Input.insertText", text="zzzz")
                 page.press("Enter")
                 practice = self.scroll_to(page, program, "PaintBox1", PRACTICE, title)
-                panel = program.box(practice, "PaintBox1", PRACTICE)
+                panel = on_page(practice, program.box(practice, "PaintBox1", PRACTICE))
                 for _ in range(100):
                     practice = program.window(title)
-                    panel = program.box(practice, "PaintBox1", PRACTICE)
+                    panel = on_page(practice, program.box(practice, "PaintBox1", PRACTICE))
                     if page.screenshot(clip=panel).count(RED, tolerance=8) > 2000:
                         break
                     page.pump(0.05)

@@ -1,0 +1,2 @@
+good better best
+bad worse worst

@@ -1,0 +1,3 @@
+go went gone
+see saw seen
+take took taken
