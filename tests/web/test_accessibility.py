@@ -169,6 +169,16 @@ class AccessibilityWalk:
         self.page_.send("Runtime.callFunctionOn", objectId=element["objectId"],
                         functionDeclaration="function () { this.click(); }", userGesture=True)
 
+    def press_enable_button(self, node):
+        """Presses Qt's button as the class's learner does: by its default
+        action, or by the key that a screen reader's user presses on it
+        once the reader has put the focus there."""
+        if not self.enable_key:
+            self.press_node(node)
+            return
+        self.page_.send("DOM.focus", backendNodeId=node["backendDOMNodeId"])
+        self.page_.press(self.enable_key)
+
     def focus_is(self, role, name):
         def check(mirror):
             node = mirror.focused()
@@ -189,7 +199,7 @@ class AccessibilityWalk:
         self.assertFalse(Mirror(self.page_).find("textbox", search_for))
         # Nor does it meet the title bar's pictures, as unnamed images.
         self.assertEqual(len(Mirror(self.page_).find("image", "")), 0, "unnamed images")
-        self.press_node(button)
+        self.press_enable_button(button)
 
         # The main window's controls, named; the focus on the search box.
         self.until(self.focus_is("textbox", search_for), "the focus on the named search box")
@@ -330,7 +340,7 @@ class AccessibilityWalk:
         """Presses Qt's button that mirrors the windows into the page; the
         focus then on the search box."""
         button = self.until(lambda m: (m.find("button") or [None])[0], "a button in the page")
-        self.press_node(button)
+        self.press_enable_button(button)
         self.until(self.focus_is("textbox", self.tr("TForm1", "Search for")), "the focus on the search box")
 
     def until_grid(self, rows, what):
@@ -393,14 +403,19 @@ class AccessibilityWalk:
 
 class TestEnglish(AccessibilityWalk, BrowserTest):
     language = "en"
+    # Space, the key a screen reader's user presses a button with: it clicks
+    # when it comes up, Enter when it goes down.
+    enable_key = "Space"
 
 
 class TestGerman(AccessibilityWalk, BrowserTest):
     language = "de"
+    enable_key = "Enter"
 
 
 class TestArabic(AccessibilityWalk, BrowserTest):
     language = "ar"
+    enable_key = None
 
 
 if __name__ == "__main__":
