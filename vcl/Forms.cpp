@@ -175,6 +175,11 @@ int TForm::ShowModal()
     show();
     raise();
     activateWindow();
+    // Qt gives the focus back to the control of the window that last had
+    // it when the window is activated again, where a window manager does
+    // it; Qt's browser platform moves it to the first control instead.
+    if (m_lastFocus && m_lastFocus->window() == this)
+        m_lastFocus->setFocus(Qt::ActiveWindowFocusReason);
     // Before the first paint: the window is painted from the event loop.
     if (Application)
         Application->Activate(this);
@@ -268,6 +273,8 @@ void TForm::closeEvent(QCloseEvent *event)
 
 void TForm::hideEvent(QHideEvent *event)
 {
+    if (isHidden())
+        m_lastFocus = focusWidget();
     QWidget::hideEvent(event);
     // Minimising hides the window too, but leaves it shown as far as the
     // program is concerned: only a real hide (Close, the title bar's close

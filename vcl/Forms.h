@@ -29,6 +29,7 @@
 
 #include "vcl/Classes.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <exception>
@@ -120,6 +121,9 @@ private:
     TForm *m_owner = nullptr;
     TForm *m_dialog = nullptr;
     bool m_followsMinimise = false;
+    // The control that had the focus when the form was last hidden, which
+    // has it again when the form is shown again.
+    QPointer<QWidget> m_lastFocus;
     std::unique_ptr<FormLayout> m_layout;
 };
 

@@ -171,6 +171,12 @@ class TestProgram(BrowserTest):
             image = page.screenshot(clip=panel)
             self.assertLess(image.count(RED, tolerance=8) + image.count(GREEN, tolerance=8), 50,
                             f"opening {opening + 1}: the result panel is empty")
+            if opening == 1:
+                # Opened again, the window gives the focus back to the
+                # control that last had it, Finish: Space ends it at once.
+                page.press("Space")
+                program.wait_window(practice_title, present=False)
+                break
             page.type("zzzz")
             page.press("Enter")
             self.wait_colours(page, program, practice_title, disc={RED: 6000})
@@ -179,8 +185,6 @@ class TestProgram(BrowserTest):
             page.press("Tab")
             page.press("Space")
             program.wait_window(practice_title, present=False)
-            if opening == 1:
-                break
             # Tab to About, Space; Enter closes it. Tab to Help, the same.
             for title in (about_title, help_title):
                 page.press("Tab")
