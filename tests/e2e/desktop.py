@@ -415,6 +415,20 @@ def reddish(r, g, b):
     return r > g + 80 and r > b + 80
 
 
+def accessible_application(pid, what, timeout=TIMEOUT):
+    """The application object of process pid on the accessibility bus, once
+    it is there."""
+    def find():
+        for app in pyatspi.Registry.getDesktop(0):
+            try:
+                if app and app.get_process_id() == pid:
+                    return app
+            except Exception:  # an application that went away meanwhile
+                continue
+        return None
+    return wait_until(find, timeout=timeout, what=what)
+
+
 class Program:
     """The built program, started in a folder of word files."""
 
@@ -447,15 +461,7 @@ class Program:
     # --- what a screen reader reads ------------------------------------------
     def accessible(self):
         """The program's application object on the accessibility bus."""
-        def find():
-            for app in pyatspi.Registry.getDesktop(0):
-                try:
-                    if app and app.get_process_id() == self.process.pid:
-                        return app
-                except Exception:  # an application that went away meanwhile
-                    continue
-            return None
-        return wait_until(find, what="the program on the accessibility bus")
+        return accessible_application(self.process.pid, "the program on the accessibility bus")
 
     def shown_top_level(self, title):
         """The accessible object of the program's showing window of that

@@ -188,15 +188,7 @@ class Chromium(cdp.Browser):
 
     def accessible(self):
         """Chromium's application on the accessibility bus."""
-        def find():
-            for app in desktop.pyatspi.Registry.getDesktop(0):
-                try:
-                    if app and app.get_process_id() == self.process.pid:
-                        return app
-                except Exception:  # an application that went away meanwhile
-                    continue
-            return None
-        return wait_until(find, timeout=60, what="Chromium on the accessibility bus")
+        return desktop.accessible_application(self.process.pid, "Chromium on the accessibility bus", timeout=60)
 
     def close(self):
         self.page.socket.close()
