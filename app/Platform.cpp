@@ -79,53 +79,61 @@ int EndProgram(int status)
     return status;
 }
 
+namespace {
+
+struct LanguageFont
+{
+    const char *language;
+    const char *family;
+    // In the browser, the file in the site's /fonts folder, as
+    // scripts/web_fonts.py names it.
+    const char *file = nullptr;
+};
+
+const LanguageFont kWindowsFonts[] = {{"zh_CN", "Microsoft YaHei UI"}, {"ja", "Yu Gothic UI"}, {"ko", "Malgun Gothic"},
+    {"hi", "Nirmala UI"}, {"ar", "Segoe UI"}, {"fa", "Segoe UI"}};
+const LanguageFont kLinuxFonts[]
+    = {{"zh_CN", "Noto Sans CJK SC"}, {"ja", "Noto Sans CJK JP"}, {"ko", "Noto Sans CJK KR"}};
+const LanguageFont kBrowserFonts[] = {{"zh_CN", "Noto Sans CJK SC", "NotoSansCJKSC.otf"},
+    {"ja", "Noto Sans CJK JP", "NotoSansCJKJP.otf"}, {"ko", "Noto Sans CJK KR", "NotoSansCJKKR.otf"},
+    {"hi", "Noto Sans Devanagari", "NotoSansDevanagari-Regular.ttf"},
+    {"ar", "Noto Sans Arabic", "NotoSansArabic-Regular.ttf"}, {"fa", "Noto Sans Arabic", "NotoSansArabic-Regular.ttf"}};
+
+// The language's own font on this platform, or none where the designed
+// fonts draw its letters.
+const LanguageFont *LanguageFontOf(const QString &language)
+{
+    const auto find = [&language](const auto &table) -> const LanguageFont * {
+        for (const LanguageFont &font : table) {
+            if (language == QLatin1String(font.language))
+                return &font;
+        }
+        return nullptr;
+    };
+    if (kBrowser)
+        return find(kBrowserFonts);
+    return kWindowsDesktop ? find(kWindowsFonts) : find(kLinuxFonts);
+}
+
+} // namespace
+
 QString LanguageFontFor(const QString &language)
 {
-    static const std::pair<const char *, const char *> windowsFonts[] = {{"zh_CN", "Microsoft YaHei UI"},
-        {"ja", "Yu Gothic UI"}, {"ko", "Malgun Gothic"}, {"hi", "Nirmala UI"}, {"ar", "Segoe UI"}, {"fa", "Segoe UI"}};
-    static const std::pair<const char *, const char *> linuxFonts[]
-        = {{"zh_CN", "Noto Sans CJK SC"}, {"ja", "Noto Sans CJK JP"}, {"ko", "Noto Sans CJK KR"}};
-    static const std::pair<const char *, const char *> browserFonts[]
-        = {{"zh_CN", "Noto Sans CJK SC"}, {"ja", "Noto Sans CJK JP"}, {"ko", "Noto Sans CJK KR"},
-            {"hi", "Noto Sans Devanagari"}, {"ar", "Noto Sans Arabic"}, {"fa", "Noto Sans Arabic"}};
-    if (kBrowser) {
-        for (const auto &[name, font] : browserFonts) {
-            if (language == QLatin1String(name))
-                return QString::fromLatin1(font);
-        }
-        return {};
-    }
-    if (kWindowsDesktop) {
-        for (const auto &[name, font] : windowsFonts) {
-            if (language == QLatin1String(name))
-                return QString::fromLatin1(font);
-        }
-        return {};
-    }
-    for (const auto &[name, font] : linuxFonts) {
-        if (language == QLatin1String(name))
-            return QString::fromLatin1(font);
-    }
-    return {};
+    const LanguageFont *font = LanguageFontOf(language);
+    return font ? QString::fromLatin1(font->family) : QString();
 }
 
 void AddShippedFonts(const QString &language)
 {
     if (!kBrowser)
         return;
-    // The files as scripts/web_fonts.py names them. Each font added is read
-    // and parsed before the first window shows, and the windows show only
-    // the design's letters and the chosen language's: the other languages'
-    // fonts are left in the folder.
-    static const std::pair<const char *, const char *> languageFiles[] = {{"zh_CN", "NotoSansCJKSC.otf"},
-        {"ja", "NotoSansCJKJP.otf"}, {"ko", "NotoSansCJKKR.otf"}, {"hi", "NotoSansDevanagari-Regular.ttf"},
-        {"ar", "NotoSansArabic-Regular.ttf"}, {"fa", "NotoSansArabic-Regular.ttf"}};
+    // Each font added is read and parsed before the first window shows, and
+    // the windows show only the design's letters and the chosen language's:
+    // the other languages' fonts are left in the folder.
     const QString folder = QStringLiteral("/fonts/");
     QFontDatabase::addApplicationFont(folder + QStringLiteral("LiberationSans-Regular.ttf"));
-    for (const auto &[name, file] : languageFiles) {
-        if (language == QLatin1String(name))
-            QFontDatabase::addApplicationFont(folder + QLatin1String(file));
-    }
+    if (const LanguageFont *font = LanguageFontOf(language))
+        QFontDatabase::addApplicationFont(folder + QLatin1String(font->file));
 }
 
 void UseLanguageFonts(const QString &language)
